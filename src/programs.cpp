@@ -1,0 +1,25 @@
+#include "programs.h"
+
+#include <array>
+
+#include "start/start_programs.h"
+#include "store_tools/store_tools.h"
+
+namespace qvt {
+namespace {
+
+// The shared block of the menu is its one word, the menu choice.
+constexpr std::size_t kMenuBlock = 2;
+
+constexpr std::array kPrograms = {
+    ProgramInfo{"LOGOQVT", RunTitle, 0},
+    ProgramInfo{"MENU0QVT", RunMainMenu, kMenuBlock},
+    ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
+    ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
+};
+
+}  // namespace
+
+ProgramTable AllPrograms() { return kPrograms; }
+
+}  // namespace qvt

@@ -1,0 +1,10 @@
+// The programs of the system, by name: what the driver starts.
+#pragma once
+
+#include "platform/driver.h"
+
+namespace qvt {
+
+ProgramTable AllPrograms();
+
+}  // namespace qvt
