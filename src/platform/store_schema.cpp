@@ -1,6 +1,7 @@
 #include "platform/store_schema.h"
 
 #include <cctype>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -99,6 +100,18 @@ std::string OpenStoredTable(StoreDatabase& db, std::string_view table, const Rec
     sqlite3_exec(db.handle(), "ROLLBACK TO apertura; RELEASE apertura", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+std::string LayoutFromSql(std::string_view create_table) {
+  static const std::regex kColumn(
+      "\"([A-Za-z0-9_]+)\" TEXT GENERATED ALWAYS AS \\(CAST\\(substr\\(\"_RECORD\", "
+      "([0-9]+), ([0-9]+)\\)");
+  std::string text;
+  const std::string sql(create_table);
+  for (std::sregex_iterator match(sql.begin(), sql.end(), kColumn), end; match != end; ++match) {
+    text += (*match)[1].str() + " " + (*match)[3].str() + "\n";
+  }
+  return text;
 }
 
 std::vector<StoredTable> StoredTables(StoreDatabase& db) {

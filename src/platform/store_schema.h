@@ -27,6 +27,10 @@ std::string LayoutText(const RecordLayout& layout);
 // names the store does not accept.
 std::string OpenStoredTable(StoreDatabase& db, std::string_view table, const RecordLayout& layout);
 
+// The layout text of a table from its CREATE TABLE statement, for when the note of it is lost;
+// empty when the statement is not that of a store table.
+std::string LayoutFromSql(std::string_view create_table);
+
 struct StoredTable {
   std::string name;
   int record_length = 0;

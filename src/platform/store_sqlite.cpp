@@ -133,6 +133,8 @@ StoreDatabase::StoreDatabase(std::filesystem::path path, std::string name, Optio
     Execute("PRAGMA journal_mode=DELETE");
     Execute("PRAGMA synchronous=FULL");
     Execute("PRAGMA cell_size_check=ON");
+    // Deleted records are overwritten, so that the repair can read pages without a past.
+    Execute("PRAGMA secure_delete=ON");
     if (options.exclusive) Execute("PRAGMA locking_mode=EXCLUSIVE");
   } catch (...) {
     sqlite3_close(db_);
