@@ -6,6 +6,7 @@
 #include "platform/store.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 
@@ -39,7 +40,11 @@ class StoreTable {
  public:
   StoreTable(std::shared_ptr<StoreDatabase> database, std::string table, RecordLayout layout)
       : db_(std::move(database)), table_(std::move(table)), layout_(std::move(layout)) {
-    SetOrder({}, {});
+    for (int offset = 0; const auto& column : layout_.columns) {
+      offsets_.push_back(offset);
+      offset += column.width;
+    }
+    SetOrder({}, {}, false);
   }
 
   StoreDatabase& db() const { return *db_; }
@@ -68,63 +73,48 @@ class StoreTable {
     const auto columns = IsStoreName(index) ? IndexColumns(IndexSqlName(table_, index))
                                             : std::optional<std::vector<int>>();
     if (!columns) Fail("indice " + std::string(index) + " inesistente");
-    SetOrder(std::string(index), *columns);
+    SetOrder(std::string(index), *columns, IndexIsUnique(IndexSqlName(table_, index)));
   }
 
   void Seek(const std::vector<std::string>& values, bool greater) {
     if (index_.empty()) Fail("nessun indice scelto per la ricerca");
     if (values.size() > key_.size()) Fail("troppi valori per l'indice " + index_);
-    std::string sql = select_;
-    if (!values.empty()) {
-      if (greater) {
+    StoreStatement*& prepared = (greater ? seek_greater_ : seek_equal_)[values.size()];
+    if (prepared == nullptr) {
+      std::string sql = select_;
+      if (greater && !values.empty()) {
         sql += " WHERE (" + KeyList(values.size(), false) + ") > (" + Marks(values.size()) + ")";
-      } else {
-        sql += " WHERE ";
-        for (std::size_t i = 0; i < values.size(); ++i) {
-          sql += (i ? " AND " : "") + QuoteName(layout_.columns[key_[i]].name) + " = ?" +
-                 std::to_string(i + 1);
-        }
+      } else if (!values.empty()) {
+        sql += " WHERE " + SameKey(values.size());
+        sql.resize(sql.size() - 5);  // the last " AND "
       }
+      prepared = &db_->Cached(sql + order_up_ + " LIMIT 1");
     }
-    StoreStatement& query = db_->Cached(sql + order_up_ + " LIMIT 1");
+    StoreStatement& query = prepared->Restart();
     for (std::size_t i = 0; i < values.size(); ++i) {
       query.BindText(static_cast<int>(i + 1), Padded(values[i], key_[i]));
     }
     Land(query, Place::kEnd);
   }
 
-  void MoveFirst() { Land(db_->Cached(select_ + order_up_ + " LIMIT 1"), Place::kEnd); }
-  void MoveLast() { Land(db_->Cached(select_ + order_down_ + " LIMIT 1"), Place::kBegin); }
+  void MoveFirst() { Land(Prepared(first_), Place::kEnd); }
+  void MoveLast() { Land(Prepared(last_), Place::kBegin); }
 
-  // The next record is one with the same key and a larger rowid, or else the first with a
-  // greater key: two indexed searches, however many records share the key.
+  // The next record is one with the same key and a larger rowid (only in an index that lets
+  // keys repeat), or else the first with a greater key: indexed searches both, however many
+  // records share the key.
   void MoveNext() {
     if (place_ == Place::kEnd) return;
     if (place_ != Place::kRecord) return MoveFirst();
-    if (Land(BindPosition(db_->Cached(select_ + " WHERE " + same_key_ + "rowid > ?" +
-                                      std::to_string(key_.size() + 1) + " ORDER BY rowid LIMIT 1")),
-             Place::kEnd) ||
-        key_.empty()) {
-      return;
-    }
-    Land(BindPosition(db_->Cached(select_ + " WHERE (" + KeyList(key_.size(), false) + ") > (" +
-                                  Marks(key_.size()) + ")" + order_up_ + " LIMIT 1")),
-         Place::kEnd);
+    if (!unique_ && Land(BindPosition(Prepared(next_same_)), Place::kEnd)) return;
+    if (!key_.empty()) Land(BindPosition(Prepared(next_greater_)), Place::kEnd);
   }
 
   void MovePrevious() {
     if (place_ == Place::kBegin) return;
     if (place_ != Place::kRecord) return MoveLast();
-    if (Land(BindPosition(db_->Cached(select_ + " WHERE " + same_key_ + "rowid < ?" +
-                                      std::to_string(key_.size() + 1) +
-                                      " ORDER BY rowid DESC LIMIT 1")),
-             Place::kBegin) ||
-        key_.empty()) {
-      return;
-    }
-    Land(BindPosition(db_->Cached(select_ + " WHERE (" + KeyList(key_.size(), false) + ") < (" +
-                                  Marks(key_.size()) + ")" + order_down_ + " LIMIT 1")),
-         Place::kBegin);
+    if (!unique_ && Land(BindPosition(Prepared(previous_same_)), Place::kBegin)) return;
+    if (!key_.empty()) Land(BindPosition(Prepared(previous_greater_)), Place::kBegin);
   }
 
   bool AtEnd() const { return place_ == Place::kEnd; }
@@ -132,6 +122,7 @@ class StoreTable {
 
   std::string Retrieve() const {
     RequireRecord();
+    if (record_version_ == db_->Version()) return record_;
     StoreStatement& query = db_->Cached("SELECT " + QuoteName(kRecordColumn) + " FROM " +
                                         QuoteName(table_) + " WHERE rowid = ?1");
     query.BindInt(1, rowid_);
@@ -145,6 +136,7 @@ class StoreTable {
     StoreStatement& insert = db_->Cached("INSERT INTO " + QuoteName(table_) + " (" +
                                          QuoteName(kRecordColumn) + ") VALUES (?1)");
     insert.BindBlob(1, Fitted(record));
+    db_->Changed();
     insert.Step();
   }
 
@@ -153,16 +145,18 @@ class StoreTable {
     StoreStatement& update = db_->Cached("UPDATE " + QuoteName(table_) + " SET " +
                                          QuoteName(kRecordColumn) + " = ?1 WHERE rowid = ?2");
     update.BindBlob(1, Fitted(record)).BindInt(2, rowid_);
+    db_->Changed();
     update.Step();
     if (sqlite3_changes(db_->handle()) == 0) Fail("nessun record corrente");
     // The record keeps its rowid; its key may have moved it in the order.
-    Land(db_->Cached(by_rowid_).BindInt(1, rowid_), Place::kEnd);
+    Land(Prepared(by_rowid_).BindInt(1, rowid_), Place::kEnd);
   }
 
   void Delete() {
     RequireRecord();
     StoreStatement& erase = db_->Cached("DELETE FROM " + QuoteName(table_) + " WHERE rowid = ?1");
     erase.BindInt(1, rowid_);
+    db_->Changed();
     erase.Step();
     if (sqlite3_changes(db_->handle()) == 0) Fail("nessun record corrente");
     MoveNext();
@@ -187,6 +181,15 @@ class StoreTable {
     Fail("colonna " + std::string(name) + " inesistente nella tabella " + table_);
   }
 
+  bool IndexIsUnique(const std::string& sql_name) const {
+    StoreStatement& query =
+        db_->Cached("SELECT \"unique\" FROM pragma_index_list(?1) WHERE name = ?2 COLLATE NOCASE");
+    query.BindText(1, table_).BindText(2, sql_name);
+    const bool unique = query.Step() && query.Int(0) != 0;
+    query.Reset();
+    return unique;
+  }
+
   // The layout columns of an SQLite index, or nothing when there is no such index.
   std::optional<std::vector<int>> IndexColumns(const std::string& sql_name) const {
     StoreStatement& query = db_->Cached("SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
@@ -198,27 +201,58 @@ class StoreTable {
   }
 
   // The queries of an order: key columns then rowid, so that equal keys keep a fixed order.
-  void SetOrder(std::string index, std::vector<int> key) {
+  // Each query also reads the record, which the table row gives at no extra cost.
+  void SetOrder(std::string index, std::vector<int> key, bool unique) {
     index_ = std::move(index);
     key_ = std::move(key);
-    select_ = "SELECT rowid";
-    for (const int column : key_) select_ += ", " + QuoteName(layout_.columns[column].name);
-    select_ += " FROM " + QuoteName(table_);
-    by_rowid_ = select_ + " WHERE rowid = ?1";
+    unique_ = unique;
+    // The key values come out of the record here, not from SQLite's generated columns.
+    const std::string columns =
+        "SELECT rowid, " + QuoteName(kRecordColumn) + " FROM " + QuoteName(table_);
+    by_rowid_ = {columns + " WHERE rowid = ?1", nullptr};
+    select_ = columns;
     if (!index_.empty()) select_ += " INDEXED BY " + QuoteName(IndexSqlName(table_, index_));
-    same_key_.clear();
-    for (std::size_t i = 0; i < key_.size(); ++i) {
-      same_key_ +=
-          QuoteName(layout_.columns[key_[i]].name) + " = ?" + std::to_string(i + 1) + " AND ";
-    }
+    const std::string rowid_mark = "?" + std::to_string(key_.size() + 1);
     order_up_ = " ORDER BY " + KeyList(key_.size(), true);
-    order_down_ = " ORDER BY ";
-    for (std::size_t i = 0; i < key_.size(); ++i) {
-      order_down_ += QuoteName(layout_.columns[key_[i]].name) + " DESC, ";
-    }
-    order_down_ += "rowid DESC";
+    std::string order_down = " ORDER BY ";
+    for (const int column : key_) order_down += QuoteName(layout_.columns[column].name) + " DESC, ";
+    order_down += "rowid DESC";
+    const std::string same = " WHERE " + SameKey(key_.size());
+    const std::string keys = "(" + KeyList(key_.size(), false) + ")";
+    first_ = {select_ + order_up_ + " LIMIT 1", nullptr};
+    last_ = {select_ + order_down + " LIMIT 1", nullptr};
+    next_same_ = {select_ + same + "rowid > " + rowid_mark + " ORDER BY rowid LIMIT 1", nullptr};
+    previous_same_ = {select_ + same + "rowid < " + rowid_mark + " ORDER BY rowid DESC LIMIT 1",
+                      nullptr};
+    next_greater_ = {
+        select_ + " WHERE " + keys + " > (" + Marks(key_.size()) + ")" + order_up_ + " LIMIT 1",
+        nullptr};
+    previous_greater_ = {
+        select_ + " WHERE " + keys + " < (" + Marks(key_.size()) + ")" + order_down + " LIMIT 1",
+        nullptr};
+    seek_equal_.fill(nullptr);
+    seek_greater_.fill(nullptr);
     place_ = Place::kNowhere;
     keys_.clear();
+  }
+
+  // "K1 = ?1 AND K2 = ?2 AND " for the first `count` key columns.
+  std::string SameKey(std::size_t count) const {
+    std::string same;
+    for (std::size_t i = 0; i < count; ++i) {
+      same += QuoteName(layout_.columns[key_[i]].name) + " = ?" + std::to_string(i + 1) + " AND ";
+    }
+    return same;
+  }
+
+  // A query of the order, prepared on first use.
+  struct Query {
+    std::string sql;
+    StoreStatement* statement = nullptr;
+  };
+  StoreStatement& Prepared(Query& query) {
+    if (query.statement == nullptr) query.statement = &db_->Cached(query.sql);
+    return query.statement->Restart();
   }
 
   std::string KeyList(std::size_t count, bool with_rowid) const {
@@ -253,8 +287,13 @@ class StoreTable {
       return false;
     }
     rowid_ = query.Int(0);
+    record_ = query.Bytes(1);
+    record_version_ = db_->Version();
     keys_.resize(key_.size());
-    for (std::size_t i = 0; i < key_.size(); ++i) keys_[i] = query.Bytes(static_cast<int>(i + 1));
+    for (std::size_t i = 0; i < key_.size(); ++i) {
+      keys_[i] = record_.substr(static_cast<std::size_t>(offsets_[key_[i]]),
+                                static_cast<std::size_t>(layout_.columns[key_[i]].width));
+    }
     query.Reset();
     place_ = Place::kRecord;
     return true;
@@ -279,12 +318,18 @@ class StoreTable {
   std::shared_ptr<StoreDatabase> db_;
   std::string table_;
   RecordLayout layout_;
+  std::vector<int> offsets_;  // of each column in the record
   std::string index_;
   std::vector<int> key_;  // layout columns of the current index
-  std::string select_, by_rowid_, same_key_, order_up_, order_down_;
+  bool unique_ = false;
+  std::string select_, order_up_;
+  Query by_rowid_, first_, last_, next_same_, previous_same_, next_greater_, previous_greater_;
+  std::array<StoreStatement*, 6> seek_equal_{}, seek_greater_{};  // by number of values
   Place place_ = Place::kNowhere;
   std::vector<std::string> keys_;  // the current record's key values
   long long rowid_ = 0;
+  std::string record_;  // the current record as read, while the database has not changed
+  std::uint64_t record_version_ = 0;
 };
 
 IndexedTableStore::IndexedTableStore(const Disks& disks) : disks_(disks) {}
@@ -378,6 +423,7 @@ void IndexedTableStore::Commit(int file) {
 
 void IndexedTableStore::Rollback(int file) {
   StoreDatabase& db = Table(file).db();
+  db.Changed();
   if (!sqlite3_get_autocommit(db.handle())) db.Execute("ROLLBACK");
 }
 

@@ -118,6 +118,12 @@ void StoreStatement::Reset() { sqlite3_reset(statement_); }
 
 StoreDatabase::StoreDatabase(std::filesystem::path path, std::string name, Options options)
     : path_(std::move(path)), name_(std::move(name)) {
+  // No count of SQLite's memory: it costs a lock at every allocation. Set before first use.
+  static const bool configured = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
+  (void)configured;
   const int flags =
       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (options.create ? SQLITE_OPEN_CREATE : 0);
   const int code = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -70,6 +71,11 @@ class StoreDatabase {
   std::string QueryText(std::string_view sql);
   long long QueryInt(std::string_view sql);
 
+  // Counts the changes made through the connection (writes and rollbacks), so that a record
+  // read before the count last moved is known to be possibly out of date.
+  std::uint64_t Version() const { return version_; }
+  void Changed() { ++version_; }
+
   // Throws the StoreError for a SQLite result code.
   [[noreturn]] void Fail(int code) const;
 
@@ -78,6 +84,7 @@ class StoreDatabase {
   std::string name_;
   sqlite3* db_ = nullptr;
   std::map<std::string, std::unique_ptr<StoreStatement>> cache_;
+  std::uint64_t version_ = 0;
 };
 
 // The Italian reason for a SQLite result code.

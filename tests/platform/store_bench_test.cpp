@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -49,9 +50,14 @@ TEST(StoreBench, DISABLED_HundredThousandPlots) {
   store.CreateIndex(1, "IndP", false, {"PIAS", "REVP"});
   auto start = std::chrono::steady_clock::now();
   store.BeginTransaction(1);
-  for (const int n : order) store.Insert(1, PlotKey(n) + std::string(1792 - 9, 'x'));
+  // Plots come in plan by plan, mostly in key order; QVT_BENCH_SHUFFLED=1 takes them at random.
+  const bool shuffled = std::getenv("QVT_BENCH_SHUFFLED") != nullptr;
+  for (int i = 0; i < kPlots; ++i) {
+    store.Insert(1, PlotKey(shuffled ? order[i] : i) + std::string(1792 - 9, 'x'));
+  }
   store.Commit(1);
-  std::printf("insert %d plots in one transaction: %.2f s\n", kPlots, Seconds(start));
+  std::printf("insert %d plots (%s) in one transaction: %.2f s\n", kPlots,
+              shuffled ? "in random order" : "in key order", Seconds(start));
 
   store.SetIndex(1, "IndPP");
   start = std::chrono::steady_clock::now();
@@ -64,6 +70,15 @@ TEST(StoreBench, DISABLED_HundredThousandPlots) {
               Seconds(start));
   EXPECT_EQ(count, kPlots);
 
+  // A key shared by the thousand plots of a plan: each move is still two indexed searches.
+  store.SetIndex(1, "IndP");
+  start = std::chrono::steady_clock::now();
+  count = 0;
+  for (store.MoveFirst(1); !store.AtEnd(1); store.MoveNext(1)) ++count;
+  std::printf("walk of %lld plots along IndP (1000 plots a key): %.2f s\n", count, Seconds(start));
+  EXPECT_EQ(count, kPlots);
+
+  store.SetIndex(1, "IndPP");
   start = std::chrono::steady_clock::now();
   for (const int n : order) {
     const std::string key = PlotKey(n);
