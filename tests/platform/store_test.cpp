@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -372,40 +374,46 @@ TEST_F(StoreTest, ColumnsCanBeQueriedByNameFromSqlite) {
   sqlite3_close(db);
 }
 
-// Record n of a run: a unique key (letter and two digits) and the number itself.
-std::string Numbered(int n) {
-  const std::string digits = std::to_string(100000 + n);
-  return std::string(1, static_cast<char>('A' + n / 100 % 26)) + digits.substr(4) +
-         digits.substr(1);
-}
-
+// Batches larger than SQLite's page cache, so that a batch reaches the file before its commit
+// and a kill in the middle of one tests the journal.
 TEST_F(StoreTest, AKilledWriterLeavesEveryCommittedBatchAndAReadableDatabase) {
+  const RecordLayout layout{{{"NUMERO", 8}, {"DATI", 1992}}};
+  auto record = [](int n) {
+    return std::to_string(100000000 + n).substr(1) + std::string(1992, static_cast<char>(n % 251));
+  };
+  auto open = [&](IndexedTableStore& store) {
+    store.OpenTable(kDatabase, "PESANTE", layout, 1);
+    store.CreateIndex(1, "Numero", true, {"NUMERO"});
+  };
+  constexpr int kBatch = 4000;
   {
     IndexedTableStore store(disks);
-    Open(store, 1);
+    open(store);
   }
   int acks[2];
   ASSERT_EQ(::pipe(acks), 0);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
-  constexpr int kBatch = 5;
   if (child == 0) {
     ::close(acks[0]);
     IndexedTableStore store(disks);
-    Open(store, 1);
+    open(store);
     for (int batch = 0;; ++batch) {
       store.BeginTransaction(1);
-      for (int i = 0; i < kBatch; ++i) {
-        const int n = batch * kBatch + i;
-        store.Insert(1, Numbered(n));
-      }
+      for (int i = 0; i < kBatch; ++i) store.Insert(1, record(batch * kBatch + i));
       store.Commit(1);
       if (::write(acks[1], &batch, sizeof batch) != sizeof batch) ::_exit(1);
     }
   }
   ::close(acks[1]);
+  // The kill comes at any moment of a batch.
   int acked = -1, batch = 0;
-  while (acked < 40 && ::read(acks[0], &batch, sizeof batch) == sizeof batch) acked = batch;
+  ASSERT_EQ(::read(acks[0], &batch, sizeof batch), sizeof batch);
+  const auto first = std::chrono::steady_clock::now();
+  ASSERT_EQ(::read(acks[0], &batch, sizeof batch), sizeof batch);
+  const auto one_batch = std::chrono::steady_clock::now() - first;
+  acked = batch;
+  std::this_thread::sleep_for(one_batch * (std::random_device()() % 100) / 100);
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -414,17 +422,16 @@ TEST_F(StoreTest, AKilledWriterLeavesEveryCommittedBatchAndAReadableDatabase) {
   ASSERT_TRUE(WIFSIGNALED(status));
 
   IndexedTableStore store(disks);
-  Open(store, 1);
+  open(store);
   const long long count = store.Count(1);
   EXPECT_GE(count, (acked + 1) * kBatch);
   EXPECT_EQ(count % kBatch, 0) << "a batch was stored in part";
-  store.SetIndex(1, "Ind");
-  std::set<std::string> found;
-  for (store.MoveFirst(1); !store.AtEnd(1); store.MoveNext(1)) found.insert(store.Retrieve(1));
-  EXPECT_EQ(static_cast<long long>(found.size()), count);
-  for (int n = 0; n < count; ++n) {
-    ASSERT_TRUE(found.contains(Numbered(n))) << n;
+  store.SetIndex(1, "Numero");
+  int n = 0;
+  for (store.MoveFirst(1); !store.AtEnd(1); store.MoveNext(1), ++n) {
+    ASSERT_EQ(store.Retrieve(1), record(n));
   }
+  EXPECT_EQ(n, count);
 }
 
 }  // namespace
