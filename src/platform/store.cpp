@@ -1,8 +1,8 @@
 // The record store as a thin cursor over SQLite. A table keeps each record whole in one blob,
 // and each layout column is a virtual generated column (a substring of the blob), so that
 // indexes are SQLite indexes over those columns and compare as bytes (BINARY collation). A file
-// number's position is the current record's key values and rowid: every move is one indexed query
-// from there.
+// number's position is the current record's key values and rowid: every move is an indexed
+// search from there, so that it stays right whatever was written since.
 #include "platform/store.h"
 
 #include <algorithm>
@@ -48,7 +48,6 @@ class StoreTable {
   }
 
   StoreDatabase& db() const { return *db_; }
-  const std::shared_ptr<StoreDatabase>& shared_db() const { return db_; }
 
   void CreateIndex(std::string_view index, bool unique, const std::vector<std::string>& names) {
     if (!IsStoreName(index)) Fail("nome di indice non valido");
@@ -100,20 +99,20 @@ class StoreTable {
   void MoveFirst() { Land(Prepared(first_), Place::kEnd); }
   void MoveLast() { Land(Prepared(last_), Place::kBegin); }
 
-  // The next record is one with the same key and a larger rowid (only in an index that lets
-  // keys repeat), or else the first with a greater key: indexed searches both, however many
-  // records share the key.
+  // The next record is one with the same key and a larger rowid, or else the first with a
+  // greater key: indexed searches both, however many records share the key. In a unique index
+  // no other record has the key, unless a write came since it was read.
   void MoveNext() {
     if (place_ == Place::kEnd) return;
     if (place_ != Place::kRecord) return MoveFirst();
-    if (!unique_ && Land(BindPosition(Prepared(next_same_)), Place::kEnd)) return;
+    if (MayShareKey() && Land(BindPosition(Prepared(next_same_)), Place::kEnd)) return;
     if (!key_.empty()) Land(BindPosition(Prepared(next_greater_)), Place::kEnd);
   }
 
   void MovePrevious() {
     if (place_ == Place::kBegin) return;
     if (place_ != Place::kRecord) return MoveLast();
-    if (!unique_ && Land(BindPosition(Prepared(previous_same_)), Place::kBegin)) return;
+    if (MayShareKey() && Land(BindPosition(Prepared(previous_same_)), Place::kBegin)) return;
     if (!key_.empty()) Land(BindPosition(Prepared(previous_greater_)), Place::kBegin);
   }
 
@@ -299,6 +298,8 @@ class StoreTable {
     return true;
   }
 
+  bool MayShareKey() const { return !unique_ || record_version_ != db_->Version(); }
+
   void RequireRecord() const {
     if (place_ != Place::kRecord) Fail("nessun record corrente");
   }
@@ -415,6 +416,7 @@ void IndexedTableStore::Commit(int file) {
     db.Execute("COMMIT");
   } catch (const StoreError&) {
     // A commit that cannot reach the disk keeps none of the transaction's writes.
+    db.Changed();
     if (!sqlite3_get_autocommit(db.handle()))
       sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;

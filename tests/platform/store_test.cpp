@@ -293,6 +293,25 @@ TEST_F(StoreTest, ShortValuesArePaddedWithBlanksAndNulSortsBelowEverything) {
   EXPECT_EQ(store.Retrieve(3), "B1      ");
 }
 
+TEST_F(StoreTest, AMoveStartsFromThePlaceWhereTheRecordWasFound) {
+  IndexedTableStore store(disks);
+  Open(store, 1);
+  Open(store, 2);
+  for (const std::string record : {"A01aaaaa", "A02bbbbb", "A09ccccc"}) store.Insert(1, record);
+  store.SetIndex(1, "Ind");
+  store.SetIndex(2, "Ind");
+  store.SeekEqual(1, {"A", "01"});
+  // Through file 2, the record moves away and a new one takes its key.
+  store.SeekEqual(2, {"A", "01"});
+  store.Update(2, "A05aaaaa");
+  store.Insert(2, "A01newer");
+  EXPECT_EQ(store.Retrieve(1), "A05aaaaa");
+  store.MoveNext(1);
+  EXPECT_EQ(store.Retrieve(1), "A01newer");
+  store.MoveNext(1);
+  EXPECT_EQ(store.Retrieve(1), "A02bbbbb");
+}
+
 TEST_F(StoreTest, RefusedWritesStoreNothingAndTransactionsRollBack) {
   {
     IndexedTableStore store(disks);
