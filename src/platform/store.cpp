@@ -25,12 +25,6 @@ int RecordLayout::Length() const {
 
 namespace {
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return out;
-}
-
 // Where a file number stands.
 enum class Place { kNowhere, kRecord, kBegin, kEnd };
 
@@ -173,9 +167,9 @@ class StoreTable {
 
  private:
   int ColumnOf(std::string_view name) const {
-    const std::string wanted = Upper(name);
+    const std::string wanted = UpperName(name);
     for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
-      if (Upper(layout_.columns[i].name) == wanted) return static_cast<int>(i);
+      if (UpperName(layout_.columns[i].name) == wanted) return static_cast<int>(i);
     }
     Fail("colonna " + std::string(name) + " inesistente nella tabella " + table_);
   }

@@ -5,8 +5,11 @@
 // table has a file number, its own current index and current record; tables stay open across a
 // program hand-over until they are closed. Keys compare column by column as unsigned bytes;
 // a key value shorter than its column is padded with blanks, and a NUL sorts below every stored
-// character. Every write is durable when the call returns: a process killed afterwards, or in
-// the middle of a later write, leaves it in place.
+// character. Every write is durable when the call returns (inside a transaction, when Commit
+// returns): a process killed afterwards, or in the middle of a later write, leaves it in place.
+// A database is kept locked while any of its tables is open, so no other program can open it
+// in the meantime; the store holds only the current records in memory, whatever the table's
+// size. Names of tables, columns and indexes are letters, digits and "_".
 #pragma once
 
 #include <cstdint>
@@ -25,7 +28,8 @@ struct ColumnLayout {
   int width = 0;
 };
 
-// The columns of a record, in order; a record is their texts run together.
+// The columns of a record, in order; a record is their texts run together. Any byte may stand
+// in a record, NUL included.
 struct RecordLayout {
   std::vector<ColumnLayout> columns;
   int Length() const;

@@ -7,17 +7,8 @@
 #include "platform/store_sqlite.h"
 
 namespace qvt {
-namespace {
-
-std::string Upper(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return text;
-}
-
-}  // namespace
-
 fs::path Beside(const fs::path& database, std::string_view extension) {
-  return database.parent_path() / (Upper(database.stem().string()) + std::string(extension));
+  return database.parent_path() / (UpperName(database.stem().string()) + std::string(extension));
 }
 
 void RemoveWithJournal(const fs::path& path) {

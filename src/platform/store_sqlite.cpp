@@ -4,41 +4,37 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <string_view>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/errors.h"
 
 namespace qvt {
 
+namespace {
+
+// The Italian reason for each primary SQLite result code that a user can meet.
+constexpr std::pair<int, std::string_view> kReasons[] = {
+    {SQLITE_CONSTRAINT, "chiave già presente in un indice univoco"_pc},
+    {SQLITE_FULL, "disco pieno"},
+    {SQLITE_CORRUPT, "archivio danneggiato: eseguire la riparazione"},
+    {SQLITE_NOTADB, "il file non è un archivio o è danneggiato"_pc},
+    {SQLITE_BUSY, "archivio già in uso"_pc},
+    {SQLITE_LOCKED, "archivio già in uso"_pc},
+    {SQLITE_READONLY, "archivio protetto in scrittura"},
+    {SQLITE_PERM, "archivio protetto in scrittura"},
+    {SQLITE_CANTOPEN, "impossibile aprire l'archivio"},
+    {SQLITE_IOERR, "errore di lettura o scrittura sul disco"},
+    {SQLITE_NOMEM, "memoria insufficiente"},
+};
+
+}  // namespace
+
 std::string StoreReason(int code) {
-  switch (code) {
-    case SQLITE_CONSTRAINT_UNIQUE:
-    case SQLITE_CONSTRAINT_PRIMARYKEY:
-      return std::string("chiave già presente in un indice univoco"_pc);
-    case SQLITE_FULL:
-      return "disco pieno";
-    case SQLITE_CORRUPT:
-    case SQLITE_CORRUPT_INDEX:
-    case SQLITE_CORRUPT_SEQUENCE:
-    case SQLITE_CORRUPT_VTAB:
-      return "archivio danneggiato: eseguire la riparazione";
-    case SQLITE_NOTADB:
-      return std::string("il file non è un archivio o è danneggiato"_pc);
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return std::string("archivio già in uso"_pc);
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-      return "archivio protetto in scrittura";
-    case SQLITE_CANTOPEN:
-      return std::string("impossibile aprire l'archivio"_pc);
-    case SQLITE_NOMEM:
-      return "memoria insufficiente";
+  for (const auto& [primary, reason] : kReasons) {
+    if ((code & 0xFF) == primary) return std::string(reason);
   }
-  if ((code & 0xFF) == SQLITE_IOERR) return "errore di lettura o scrittura sul disco";
-  if ((code & 0xFF) == SQLITE_CORRUPT) return "archivio danneggiato: eseguire la riparazione";
-  if ((code & 0xFF) == SQLITE_CONSTRAINT) return "record rifiutato dall'archivio";
   return "errore dell'archivio (codice " + std::to_string(code) + ")";
 }
 
@@ -178,7 +174,7 @@ void StoreDatabase::Fail(int code) const { throw StoreError(name_, StoreReason(c
 
 void SyncFile(const std::filesystem::path& path, const std::string& name) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw StoreError(name, std::string("impossibile aprire l'archivio"_pc));
+  if (fd < 0) throw StoreError(name, "impossibile aprire l'archivio");
   const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
   ::close(fd);
   if (!synced) throw StoreError(name, "errore di scrittura sul disco");

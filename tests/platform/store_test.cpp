@@ -192,30 +192,20 @@ TEST_F(StoreTest, CursorAgreesWithASortedModelOverARandomRunOnTwoFileNumbers) {
         Land(model, index, cursor, true, [&](const auto& key) { return key > was; });
         break;
       }
-      case 4: {  // seek equal on some leading columns, values possibly short
+      case 4:
+      case 5: {  // seek equal or greater on some leading columns, values possibly short
+        const bool greater = action == 5;
         const auto columns = Model::Columns(index);
-        std::vector<std::string> values;
+        std::vector<std::string> values, wanted;
         const int count = 1 + pick(static_cast<int>(columns.size()));
-        for (int i = 0; i < count; ++i) values.push_back(text(pick(columns[i].width + 1)));
-        store.SeekEqual(file, values);
+        for (int i = 0; i < count; ++i) {
+          values.push_back(text(pick(columns[i].width + 1)));
+          wanted.push_back(padded(values[i], columns[i].width));
+        }
+        greater ? store.SeekGreater(file, values) : store.SeekEqual(file, values);
         Land(model, index, cursor, true, [&](const auto& key) {
-          for (int i = 0; i < count; ++i) {
-            if (key[i] != padded(values[i], columns[i].width)) return false;
-          }
-          return true;
-        });
-        break;
-      }
-      case 5: {  // seek greater
-        const auto columns = Model::Columns(index);
-        std::vector<std::string> values;
-        const int count = 1 + pick(static_cast<int>(columns.size()));
-        for (int i = 0; i < count; ++i) values.push_back(text(pick(columns[i].width + 1)));
-        store.SeekGreater(file, values);
-        Land(model, index, cursor, true, [&](const auto& key) {
-          std::vector<std::string> leading(key.begin(), key.begin() + count), wanted;
-          for (int i = 0; i < count; ++i) wanted.push_back(padded(values[i], columns[i].width));
-          return leading > wanted;
+          const std::vector<std::string> leading(key.begin(), key.begin() + count);
+          return greater ? leading > wanted : leading == wanted;
         });
         break;
       }
