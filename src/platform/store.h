@@ -119,6 +119,34 @@ class IndexedTableStore {
   std::map<fs::path, std::weak_ptr<StoreDatabase>> databases_;
 };
 
+// A transaction for the length of a scope: rolled back when the scope is left before Commit,
+// by a failure or by leaving the program from deep inside.
+class StoreTransaction {
+ public:
+  StoreTransaction(IndexedTableStore& store, int file) : store_(store), file_(file) {
+    store_.BeginTransaction(file_);
+  }
+  ~StoreTransaction() {
+    if (open_) {
+      try {
+        store_.Rollback(file_);
+      } catch (...) {  // the file may be closed already, which rolled it back
+      }
+    }
+  }
+  StoreTransaction(const StoreTransaction&) = delete;
+  StoreTransaction& operator=(const StoreTransaction&) = delete;
+  void Commit() {
+    open_ = false;
+    store_.Commit(file_);
+  }
+
+ private:
+  IndexedTableStore& store_;
+  int file_;
+  bool open_ = true;
+};
+
 // What the repair tool did. A sound file is left as it is: `saved` counts its records and
 // `damaged_copy` is empty. Otherwise `saved` is the number of records that could be read into
 // the new database, and `damaged_copy` the name of the damaged file, kept beside it.

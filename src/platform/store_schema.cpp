@@ -117,6 +117,10 @@ std::string LayoutFromSql(std::string_view create_table) {
 
 std::vector<StoredTable> StoredTables(StoreDatabase& db) {
   std::vector<StoredTable> tables;
+  if (db.QueryInt("SELECT count(*) FROM sqlite_master WHERE name = '" + std::string(kLayoutTable) +
+                  "'") == 0) {
+    return tables;  // an empty file, or a database of no store
+  }
   StoreStatement query(
       db, "SELECT NOME, TRACCIATO FROM " + std::string(kLayoutTable) + " ORDER BY NOME");
   while (query.Step()) {

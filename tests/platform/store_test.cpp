@@ -333,10 +333,19 @@ TEST_F(StoreTest, RefusedWritesStoreNothingAndTransactionsRollBack) {
     store.SeekEqual(1, {"A", "02"});
     EXPECT_EQ(store.Retrieve(1), "A02yydat");
 
-    store.BeginTransaction(1);
+    try {
+      StoreTransaction left(store, 1);
+      store.Insert(1, "B04ddddd");
+      store.Insert(2, "B04eeeee");  // a duplicate: the transaction is left
+      left.Commit();
+    } catch (const StoreError&) {
+    }
+    EXPECT_EQ(store.Count(1), 2);
+
+    StoreTransaction kept(store, 1);
     store.Insert(1, "B03ccccc");
     store.Update(1, "A02yyNEW");
-    store.Commit(1);
+    kept.Commit();
   }
   IndexedTableStore reopened(disks);
   Open(reopened, 1);
