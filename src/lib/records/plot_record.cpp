@@ -1,0 +1,110 @@
+#include "lib/records/plot_record.h"
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace qvt {
+namespace {
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The leading number of a text as the PC's VAL reads it: blanks skipped, an optional sign,
+// digits; anything else ends it.
+double LeadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  double value = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    value = value * 10 + (text[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+const PlotColumn* FindPlotColumn(std::string_view name) {
+  const int number = PlotColumnNumber(name);
+  return number < 0 ? nullptr : &kPlotColumns[number];
+}
+
+int PlotColumnNumber(std::string_view name) {
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  for (int i = 0; i < kPlotColumnCount; ++i) {
+    if (SameNoCase(kPlotColumns[i].name, name)) return i;
+  }
+  return -1;
+}
+
+const RecordLayout& PlotRecordLayout() {
+  static const RecordLayout kLayout = [] {
+    RecordLayout layout;
+    for (const auto& column : kPlotColumns) {
+      layout.columns.push_back({std::string(column.name), column.width});
+    }
+    return layout;
+  }();
+  return kLayout;
+}
+
+PlotRecord::PlotRecord() : bytes_(kPlotRecordLength, '\0') {}
+
+PlotRecord::PlotRecord(std::string_view bytes) : bytes_(bytes.substr(0, kPlotRecordLength)) {
+  bytes_.resize(kPlotRecordLength, '\0');
+}
+
+std::string_view PlotRecord::Text(Field field) const {
+  return std::string_view(bytes_).substr(field.Offset(), field.Width());
+}
+
+void PlotRecord::SetText(Field field, std::string_view text) {
+  std::string value(text.substr(0, field.Width()));
+  value.resize(field.Width(), ' ');
+  bytes_.replace(field.Offset(), field.Width(), value);
+}
+
+double PlotRecord::Value(Field field) const {
+  return LeadingNumber(Text(field)) / std::pow(10.0, field.Decimals());
+}
+
+void PlotRecord::SetDigits(Field field, double value) {
+  const int width = field.Width();
+  const double scaled = std::nearbyint(value * std::pow(10.0, field.Decimals()));
+  const bool negative = scaled < 0;
+  std::string digits = std::to_string(static_cast<long long>(std::fabs(scaled)));
+  const int room = negative ? width - 1 : width;
+  if (static_cast<int>(digits.size()) > room || std::fabs(scaled) >= 1e18) {
+    SetText(field, std::string(width, '*'));
+    return;
+  }
+  digits.insert(0, room - digits.size(), '0');
+  SetText(field, negative ? "-" + digits : digits);
+}
+
+std::string PlotRecord::PlanCode() const {
+  return std::string(Text(plot::PIAS)) + "_" + std::string(Text(plot::REVP));
+}
+
+std::string PlotRecord::PlotNumber() const {
+  return std::string(Text(plot::PAR1)) + std::string(Text(plot::PAR2)) +
+         std::string(Text(plot::SUBP));
+}
+
+void PlotRecord::PrepareForSave() {
+  SetText(plot::UNDS, "_");
+  SetText(plot::CRLF, "\r\n");
+}
+
+}  // namespace qvt
