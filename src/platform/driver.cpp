@@ -85,6 +85,12 @@ int RunChainFrom(Machine& machine, ProgramTable programs, Next next, bool child)
       if (child || machine.started_by_hand) return 1;
       machine.CloseAllFiles();
       next = Next::Program(std::string(kMenuProgram));
+    } catch (const std::logic_error& error) {
+      // A fault of the program itself: still a message and the way back, never a crash.
+      ShowFailure(machine, std::string(program->name) + ".EXE", std::string("errore interno: ") + error.what());
+      if (child || machine.started_by_hand) return 1;
+      machine.CloseAllFiles();
+      next = Next::Program(std::string(kMenuProgram));
     }
     exit_code = next.exit_code;
   }
@@ -128,7 +134,7 @@ void ShowFailure(Machine& machine, std::string_view file, std::string_view reaso
   screen.Put(25, 1, std::string(kColumns, ' '), attr);
   screen.Put(24, 1, first.substr(0, kColumns), attr);
   screen.Put(25, 1, second, attr);
-  if (!machine.started_by_hand || isatty(STDIN_FILENO)) {
+  if (machine.console().Interactive()) {
     machine.DiscardKeys();
     machine.Beep();
     machine.WaitKey();
