@@ -87,7 +87,8 @@ int RunChainFrom(Machine& machine, ProgramTable programs, Next next, bool child)
       next = Next::Program(std::string(kMenuProgram));
     } catch (const std::logic_error& error) {
       // A fault of the program itself: still a message and the way back, never a crash.
-      ShowFailure(machine, std::string(program->name) + ".EXE", std::string("errore interno: ") + error.what());
+      ShowFailure(machine, std::string(program->name) + ".EXE",
+                  std::string("errore interno: ") + error.what());
       if (child || machine.started_by_hand) return 1;
       machine.CloseAllFiles();
       next = Next::Program(std::string(kMenuProgram));
