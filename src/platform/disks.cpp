@@ -1,4 +1,5 @@
 #include "platform/disks.h"
+#include "platform/text.h"
 
 #include <fcntl.h>
 #include <sys/statvfs.h>
@@ -15,14 +16,6 @@
 
 namespace qvt {
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return out;
-}
-
-bool SameNoCase(std::string_view a, std::string_view b) { return Upper(a) == Upper(b); }
 
 std::string Reason(int error) {
   switch (error) {
