@@ -1,5 +1,4 @@
 #include "platform/disks.h"
-#include "platform/text.h"
 
 #include <fcntl.h>
 #include <sys/statvfs.h>
@@ -13,6 +12,7 @@
 #include <sstream>
 
 #include "platform/errors.h"
+#include "platform/text.h"
 
 namespace qvt {
 namespace {

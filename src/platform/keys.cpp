@@ -1,5 +1,4 @@
 #include "platform/keys.h"
-#include "platform/text.h"
 
 #include "platform/text.h"
 
