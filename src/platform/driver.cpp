@@ -1,5 +1,4 @@
 #include "platform/driver.h"
-#include "platform/text.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/line_console.h"
 #include "platform/terminal_console.h"
+#include "platform/text.h"
 
 namespace qvt {
 namespace {
