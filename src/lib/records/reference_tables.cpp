@@ -102,9 +102,10 @@ VolumeTables ReadVolumeTables(const Disks& disks, std::string_view path) {
           FieldValue(path, record, 0, kVolumeRowNumberWidth, "nel numero di riga");
       const int row = static_cast<int>(number);
       if (row != number || row < 1 || row > VolumeTables::kSecond) {
-        throw FileError(std::string(path), AtRecord(record) + "numero di riga " +
-                                               record.text.substr(0, kVolumeRowNumberWidth) +
-                                               " fuori da 1..15");
+        std::string text = record.text.substr(0, kVolumeRowNumberWidth);
+        text.erase(0, text.find_first_not_of(' '));
+        throw FileError(std::string(path),
+                        AtRecord(record) + "numero di riga " + text + " fuori da 1..15");
       }
       if (seen[row]) {
         throw FileError(std::string(path), AtRecord(record) + "la riga " + std::to_string(row) +
