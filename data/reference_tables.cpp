@@ -92,6 +92,10 @@ class TableFile {
     bytes_ += line + "\r\n";
   }
   void Comment(const std::string& utf8) { Record("*" + (utf8.empty() ? "" : " " + utf8)); }
+  // One comment record for each line of a text that begins with a line end.
+  void Comments(std::string_view text) {
+    for (const std::string& line : qvt::SplitTextLines(text.substr(1))) Comment(line);
+  }
   // A value right-aligned in its field; throws when it does not fit.
   std::string Field(const std::string& text) const {
     if (int(text.size()) >= layout_.field_width) throw std::runtime_error("field too wide");
@@ -117,17 +121,26 @@ std::string Decimal(double value) {
   return text;
 }
 
+constexpr const char* kVolumeNotes = R"(
+Q.V.T.  TAVOLE DI CUBATURA: volume (m3) di un albero per classe diametrica
+Valori illustrativi, calcolati con v = g x h x f:
+  g = 3,1416 x d x d / 40000, area basimetrica (m2) del diametro d (cm)
+  h = 1,3 + (S - 1,3) x (1 - e^(-d/22)), altezza (m) nella statura S della riga
+  f = coefficiente di forma della tavola
+Righe 1-5: fustaie coetanee per statura attuale (fino a 20, 21-22, 23-24,
+  25-26, da 27 m); 6-11: modello A per statura colturale (fino a 26, 27-28,
+  29-30, 31-32, 33-34, da 35 m); 12-15: modello P (fino a 26, 27-29, 30-31,
+  da 32 m). Statura S di ogni riga (m):)";
+
+constexpr const char* kVolumeReplacing = R"(
+Per usare le tavole di un ente: scrivere i suoi volumi (m3, punto decimale)
+  nei 16 campi di 5 caratteri, con il numero di riga 1-15 nei primi 2, 15 righe
+  per tavola; le righe che iniziano con "*" sono commenti. Il file sta in
+  DATIQVT e gli aggiornamenti dei programmi non lo sostituiscono.)";
+
 void WriteVolumeTables(const std::filesystem::path& folder) {
   TableFile file(qvt::kVolumeTableFile);
-  file.Comment("Q.V.T.  TAVOLE DI CUBATURA: volume (m3) di un albero per classe diametrica");
-  file.Comment("Valori illustrativi, calcolati con v = g x h x f:");
-  file.Comment("  g = 3,1416 x d x d / 40000, area basimetrica (m2) del diametro d (cm)");
-  file.Comment("  h = 1,3 + (S - 1,3) x (1 - e^(-d/22)), altezza (m) nella statura S della riga");
-  file.Comment("  f = coefficiente di forma della tavola");
-  file.Comment("Righe 1-5: fustaie coetanee per statura attuale (fino a 20, 21-22, 23-24,");
-  file.Comment("  25-26, da 27 m); 6-11: modello A per statura colturale (fino a 26, 27-28,");
-  file.Comment("  29-30, 31-32, 33-34, da 35 m); 12-15: modello P (fino a 26, 27-29, 30-31,");
-  file.Comment("  da 32 m). Statura S di ogni riga (m):");
+  file.Comments(kVolumeNotes);
   std::string line = " ";
   for (int r = 1; r <= 15; ++r) {
     line += " " + std::to_string(r) + ": " + Decimal(kRowStatures[r - 1]) + (r < 15 ? ";" : "");
@@ -136,10 +149,7 @@ void WriteVolumeTables(const std::filesystem::path& folder) {
       line = " ";
     }
   }
-  file.Comment("Per usare le tavole di un ente: scrivere i suoi volumi (m3, punto decimale)");
-  file.Comment("  nei 16 campi di 5 caratteri, con il numero di riga 1-15 nei primi 2, 15 righe");
-  file.Comment("  per tavola; le righe che iniziano con \"*\" sono commenti. Il file sta in");
-  file.Comment("  DATIQVT e gli aggiornamenti dei programmi non lo sostituiscono.");
+  file.Comments(kVolumeReplacing);
   for (int t = 1; t <= 4; ++t) {
     file.Comment("");
     file.Comment("TAVOLA " + std::to_string(t) + "   f = " + Decimal(kVolumeFormFactors[t - 1]));
@@ -159,32 +169,35 @@ void WriteVolumeTables(const std::filesystem::path& folder) {
   file.Write(folder);
 }
 
+constexpr const char* kHeightNotes = R"(
+Q.V.T.  TAVOLE ALTEZZE
+Età (anni) in cui la
+fustaia di statura S
+colturale raggiunge il
+diametro massimo D, da
+45 a 95 cm (una riga
+ogni 5 cm), per sette
+ritmi di crescita c.
+Valori illustrativi:
+età = -T ln(1 - D/130)
+T = T0 x 30 / S x c
+T0 = 120 modello A,
+     100 modello P
+c = 0,7 0,8 ... 1,3
+Tavole 1-13: modello A,
+S da 24 a 36 m; 14-21:
+modello P, S da 24 a 31.
+Per usare le tavole di
+un ente: scriverne le età
+nei 7 campi di 4 caratteri,
+11 righe per tavola, D
+crescente; le righe che
+iniziano con * sono
+commenti.)";
+
 void WriteHeightTables(const std::filesystem::path& folder) {
   TableFile file(qvt::kHeightTableFile);
-  file.Comment("Q.V.T.  TAVOLE ALTEZZE");
-  file.Comment("Età (anni) in cui la");
-  file.Comment("fustaia di statura S");
-  file.Comment("colturale raggiunge il");
-  file.Comment("diametro massimo D, da");
-  file.Comment("45 a 95 cm (una riga");
-  file.Comment("ogni 5 cm), per sette");
-  file.Comment("ritmi di crescita c.");
-  file.Comment("Valori illustrativi:");
-  file.Comment("età = -T ln(1 - D/130)");
-  file.Comment("T = T0 x 30 / S x c");
-  file.Comment("T0 = 120 modello A,");
-  file.Comment("     100 modello P");
-  file.Comment("c = 0,7 0,8 ... 1,3");
-  file.Comment("Tavole 1-13: modello A,");
-  file.Comment("S da 24 a 36 m; 14-21:");
-  file.Comment("modello P, S da 24 a 31.");
-  file.Comment("Per usare le tavole di");
-  file.Comment("un ente: scriverne le età");
-  file.Comment("nei 7 campi di 4 caratteri,");
-  file.Comment("11 righe per tavola, D");
-  file.Comment("crescente; le righe che");
-  file.Comment("iniziano con * sono");
-  file.Comment("commenti.");
+  file.Comments(kHeightNotes);
   for (int t = 1; t <= 21; ++t) {
     const bool model_a = t <= 13;
     const int stature = model_a ? t + 23 : t + 10;
@@ -204,28 +217,31 @@ void WriteHeightTables(const std::filesystem::path& folder) {
   file.Write(folder);
 }
 
+constexpr const char* kModelNotes = R"(
+Q.V.T.  MODELLI COLTURALI
+Bosco normale di statura S (m), per ha:
+alberi per classe di 5 cm di diametro d
+  N(d) = 33 x q^((35 - d) / 5)
+  q = 4,3 / S^(1/3)
+  d = 20, 25, ... fino a Dmax
+  Dmax = 45 + 5 x int((S - 10) / 3)
+Colonne: S; N, alberi; Dmax (cm); Dm,
+  diametro dell'albero di area media
+  (cm); G, area basimetrica (m2);
+  V, provvigione (m3), con i volumi
+  v = g x h x f delle tavole di
+  cubatura e f = 0,50 nel modello A,
+  f = 0,46 nel modello P.
+Valori illustrativi. Per usare i
+  modelli di un ente: scriverne i
+  valori nei 6 campi di 7 caratteri
+  (punto decimale), S da 10 a 42; le
+  righe che iniziano con "*" sono
+  commenti.)";
+
 void WriteModelTables(const std::filesystem::path& folder) {
   TableFile file(qvt::kModelTableFile);
-  file.Comment("Q.V.T.  MODELLI COLTURALI");
-  file.Comment("Bosco normale di statura S (m), per ha:");
-  file.Comment("alberi per classe di 5 cm di diametro d");
-  file.Comment("  N(d) = 33 x q^((35 - d) / 5)");
-  file.Comment("  q = 4,3 / S^(1/3)");
-  file.Comment("  d = 20, 25, ... fino a Dmax");
-  file.Comment("  Dmax = 45 + 5 x int((S - 10) / 3)");
-  file.Comment("Colonne: S; N, alberi; Dmax (cm); Dm,");
-  file.Comment("  diametro dell'albero di area media");
-  file.Comment("  (cm); G, area basimetrica (m2);");
-  file.Comment("  V, provvigione (m3), con i volumi");
-  file.Comment("  v = g x h x f delle tavole di");
-  file.Comment("  cubatura e f = 0,50 nel modello A,");
-  file.Comment("  f = 0,46 nel modello P.");
-  file.Comment("Valori illustrativi. Per usare i");
-  file.Comment("  modelli di un ente: scriverne i");
-  file.Comment("  valori nei 6 campi di 7 caratteri");
-  file.Comment("  (punto decimale), S da 10 a 42; le");
-  file.Comment("  righe che iniziano con \"*\" sono");
-  file.Comment("  commenti.");
+  file.Comments(kModelNotes);
   for (int m = 1; m <= 2; ++m) {
     file.Comment("");
     file.Comment(m == 1 ? "MODELLO A" : "MODELLO P");
