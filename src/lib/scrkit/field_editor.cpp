@@ -349,7 +349,9 @@ std::string ExpandMask(std::string_view picture) {
     const std::size_t close = mask.find(')', i + 2);
     if (i + 1 < mask.size() && mask[i + 1] == '(' && close != std::string_view::npos) {
       const std::string_view count = mask.substr(i + 2, close - i - 2);
-      if (!count.empty() && count.find_first_not_of("0123456789") == std::string_view::npos) {
+      // A field is at most a screen wide, so three digits are enough for a count.
+      if (!count.empty() && count.size() <= 3 &&
+          count.find_first_not_of("0123456789") == std::string_view::npos) {
         out.append(static_cast<std::size_t>(std::stoi(std::string(count))), mask[i]);
         i = close;
         continue;

@@ -47,6 +47,26 @@ TEST(DiskSpace, ReportsBytesAndMinusOneForADriveThatIsNotReady) {
   EXPECT_EQ(free, 2147483647);
 }
 
+TEST(QueryDiskFree, AnswersInClustersThatFitSixteenBits) {
+  TestPc pc(637, false);
+  pc.home.Write("A/.qvt-disk-size", "1457664\n");  // 2847 sectors
+  pc.home.Write("A/UNO.DAT", std::string(600, 'x'));
+  DiskFreeAnswer answer = QueryDiskFree(pc.machine, 1);
+  EXPECT_EQ(answer.sectors_per_cluster, 1);
+  EXPECT_EQ(answer.bytes_per_sector, 512);
+  EXPECT_EQ(answer.total_clusters, 2847);
+  EXPECT_EQ(answer.free_clusters, 2845);
+
+  pc.home.Write("B/.qvt-disk-size", "2000000000\n");
+  answer = QueryDiskFree(pc.machine, 2);
+  EXPECT_EQ(answer.sectors_per_cluster, 64);  // 32768-byte clusters
+  EXPECT_EQ(answer.total_clusters, 61035);
+
+  pc.home.Write("D/.qvt-disk-size", "1000\n");
+  EXPECT_EQ(QueryDiskFree(pc.machine, 5).sectors_per_cluster, 0xFFFF);  // E: is not there
+  EXPECT_EQ(QueryDiskFree(pc.machine, 0).bytes_per_sector, 512);        // the current drive
+}
+
 class Directory : public ::testing::Test {
  protected:
   void SetUp() override {
