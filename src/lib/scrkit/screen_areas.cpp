@@ -66,13 +66,15 @@ void NormaliseCorners(int& row1, int& col1, int& row2, int& col2) {
 
 void CopyRectFromVideo(TextScreen& screen, int row1, int col1, int row2, int col2,
                        std::string& buffer) {
+  if (row2 < row1 || col2 < col1) return buffer.clear();
   buffer.resize(2 + 2 * static_cast<std::size_t>((row2 - row1 + 1) * (col2 - col1 + 1)));
   buffer[0] = static_cast<char>(col2 - col1);
   buffer[1] = static_cast<char>(row2 - row1);
   std::size_t at = 2;
   for (int row = row1; row <= row2; ++row) {
     for (int col = col1; col <= col2; ++col) {
-      const Cell& cell = VideoCell(screen, ComputeCellOffset(row - 1, col - 1));
+      const Cell cell =
+          OnScreen(row, col) ? VideoCell(screen, ComputeCellOffset(row - 1, col - 1)) : Cell{};
       buffer[at++] = static_cast<char>(cell.ch);
       buffer[at++] = static_cast<char>(cell.attr);
     }
@@ -98,6 +100,7 @@ void CopyRectToVideo(TextScreen& screen, int row, int col, const std::string& bu
 void SetRectAttributes(TextScreen& screen, int row1, int col1, int row2, int col2, int attr) {
   for (int row = row1; row <= row2; ++row) {
     for (int col = col1; col <= col2; ++col) {
+      if (!OnScreen(row, col)) continue;
       VideoCell(screen, ComputeCellOffset(row - 1, col - 1)).attr = static_cast<std::uint8_t>(attr);
     }
   }
@@ -108,7 +111,9 @@ void ReadRectChars(TextScreen& screen, int row1, int col1, int row2, int col2,
   buffer.clear();
   for (int row = row1; row <= row2; ++row) {
     for (int col = col1; col <= col2; ++col) {
-      buffer += static_cast<char>(VideoCell(screen, ComputeCellOffset(row - 1, col - 1)).ch);
+      buffer += OnScreen(row, col)
+                    ? static_cast<char>(VideoCell(screen, ComputeCellOffset(row - 1, col - 1)).ch)
+                    : ' ';
     }
   }
 }
