@@ -279,7 +279,6 @@ void FieldEdit::Run(std::string& value, std::string& exit_key) {
       break;
     }
     if (IsExtended(key)) {
-      exit_key = std::string(1, key[1]);
       const int scan = ScanCode(key);
       if (scan == scan::kCtrlEnd) {
         if (layout_.text) {
@@ -303,14 +302,12 @@ void FieldEdit::Run(std::string& value, std::string& exit_key) {
                            hidden_));
         GetKey(source_, "", "", mode_);
       } else {
+        exit_key = std::string(1, key[1]);  // the keys the field does not use end it
         break;
       }
       continue;
     }
-    if (key == key::kEnter) {
-      exit_key.clear();
-      break;
-    }
+    if (key == key::kEnter) break;
     if (key == key::kEsc || key == key::kTab || key == kCharacter15) {
       exit_key = key;
       break;

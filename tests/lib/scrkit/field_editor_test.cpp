@@ -72,7 +72,8 @@ TEST_F(FieldEditor, TextFieldsOverwriteInsertDeleteAndUpperCase) {
 }
 
 TEST_F(FieldEditor, ATextFieldEndsByItselfPastItsLastPosition) {
-  EXPECT_EQ(Edit(kName, "", "abcdef"), "abcde");
+  EXPECT_EQ(Edit(kName, "", "a{Left}{Right}bcdef"), "abcde");
+  EXPECT_EQ(exit_key, "");  // the arrows it used are not given back
   EXPECT_EQ(pc.console.KeysLeft(), 1u);
   EXPECT_EQ(Shown(5), "abcde");
 }
