@@ -19,6 +19,18 @@ TEST(ModelLetter, FollowsTheVegetationBelt) {
   EXPECT_EQ(ModelLetter(""), "P");
 }
 
+TEST(SiteScores, SumsRunFrom7To35AndModelPStandsThreeMetresBelowModelA) {
+  for (int column = 1; column <= SiteScoreTable::kColumns; ++column) {
+    EXPECT_EQ(kSiteScores.At(1, column), column + 6);
+    EXPECT_NEAR(kSiteScores.At(2, column) - kSiteScores.At(3, column), 3, 1e-9) << column;
+    if (column > 1) {
+      EXPECT_GT(kSiteScores.At(2, column), kSiteScores.At(2, column - 1));
+    }
+  }
+  EXPECT_EQ(kSiteScores.At(2, 1), 24);
+  EXPECT_EQ(kSiteScores.At(2, 29), 37.6);
+}
+
 TEST(ScoreClassLookup, DropsTheHighestAndLowestScoresAndLooksUpTheSum) {
   const struct {
     SiteClasses classes;
