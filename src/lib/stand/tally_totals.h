@@ -14,9 +14,9 @@ namespace qvt {
 void TallyTotals(PlotRecord& plot);
 
 // Runs TallyTotals, then orders the six ranks by their number of trees, most first; among
-// equal numbers the higher species code comes first, among equal codes the later rank. A rank moves
-// whole: SPE, PER, TAC, its sixteen NA cells and NATS. NACD and NATP stay; the volumes VATS are not
-// moved, as they are computed again from the new order.
+// equal numbers the higher species code comes first, among equal codes the later rank. A rank
+// moves whole: SPE, PER, TAC, its sixteen NA cells and NATS. NACD and NATP stay; the volumes
+// VATS are not moved, as they are computed again from the new order.
 void SortSpecies(PlotRecord& plot);
 
 // Clears the ranks whose share PER is 0 (ranks without a species code): their SPE, TAC and

@@ -2,9 +2,9 @@
 // as the record holds it.
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "lib/records/plot_record.h"
 
@@ -12,14 +12,15 @@ namespace qvt::testing {
 
 using FieldText = std::pair<Field, std::string_view>;
 
-inline PlotRecord PlotWith(std::initializer_list<FieldText> fields) {
-  PlotRecord plot;
+inline void SetTexts(PlotRecord& plot, const std::vector<FieldText>& fields) {
   for (const auto& [field, text] : fields) plot.SetText(field, text);
-  return plot;
 }
 
-inline void SetTexts(PlotRecord& plot, std::initializer_list<FieldText> fields) {
-  for (const auto& [field, text] : fields) plot.SetText(field, text);
+// A blank record with these fields.
+inline PlotRecord PlotWith(const std::vector<FieldText>& fields) {
+  PlotRecord plot;
+  SetTexts(plot, fields);
+  return plot;
 }
 
 // The text of a field, for messages.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "stand_fixture.h"
 
 namespace qvt {
@@ -17,18 +19,19 @@ struct Expected {
   const char* stored;
 };
 
-void ExpectStored(const PlotRecord& plot, std::initializer_list<Expected> expected,
-                  const char* what) {
+void ExpectStored(const PlotRecord& plot, const std::vector<Expected>& expected, const char* what) {
   for (const auto& e : expected)
     EXPECT_EQ(plot.Text(e.field), e.stored) << what << " " << NameOf(e.field);
 }
 
+// A plot as stored, and what the computation stores in it.
+struct Case {
+  const char* what;
+  std::vector<FieldText> plot;
+  std::vector<Expected> expected;
+};
+
 TEST(RealStandValues, PerHectareValuesOfATalliedPlot) {
-  struct Case {
-    const char* what;
-    std::initializer_list<FieldText> plot;
-    std::initializer_list<Expected> expected;
-  };
   const Case cases[] = {
       // 100 trees on 0,50 ha: 100 / 50 x 100 = 200 trees per ha.
       {"trees per ha",
@@ -133,11 +136,6 @@ ModelTables SomeModels() {
 }
 
 TEST(ModelStandValues, TheModelOfTheBeltAndStatureGivesTheStand) {
-  struct Case {
-    const char* what;
-    std::initializer_list<FieldText> plot;
-    std::initializer_list<Expected> expected;
-  };
   const Case cases[] = {
       // Belt with "F": model A; SCOL 24. 28,25 m2 -> 282 (282,5 to even); 412,125 m3 -> 41212
       // (41212,5 to even); the plot's 1,50 ha hold 41212 x 150 / 100 = 61818.
