@@ -46,6 +46,22 @@ bool PlanYearAccepted(const PlotRecord& plot, Column years, int k, int year) {
   return year >= kEarliestPlanYear && (!range || (year >= range->first && year <= range->last));
 }
 
+void DropAmountsWithoutYear(PlotRecord& plot) {
+  const struct {
+    Column years;
+    Column amounts;
+    int count;
+  } kPlanAmounts[] = {{AUFU, RAFU, kFellings},
+                      {AUCE, SUCE, kCoppiceCuts},
+                      {AUCE, MUCE, kCoppiceCuts},
+                      {ANOM, MAOM, kImprovementWorks}};
+  for (const auto& part : kPlanAmounts) {
+    for (int k = 1; k <= part.count; ++k) {
+      if (StoredNumber(plot, part.years(k)) == 0) SetStoredNumber(plot, part.amounts(k), 0);
+    }
+  }
+}
+
 void FellingStock(PlotRecord& plot, int k) {
   // In tenths of m3 and with the increment in tenths of a percent, so that a half is exact.
   const double year = double(StoredNumber(plot, AUFU(k)));
@@ -119,6 +135,7 @@ bool YieldExceedsStock(const PlotRecord& plot) {
 }
 
 void CuttingPlanTotals(PlotRecord& plot) {
+  DropAmountsWithoutYear(plot);
   for (int k = 1; k <= kFellings; ++k) {
     FellingStock(plot, k);
     FellingStockPerHectare(plot, k);

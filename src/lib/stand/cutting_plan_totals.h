@@ -33,6 +33,10 @@ std::optional<YearRange> PlanYearRange(const PlotRecord& plot, Column years, int
 // on, within PlanYearRange.
 bool PlanYearAccepted(const PlotRecord& plot, Column years, int k, int year);
 
+// An intervention without a year has nothing to cut: RAFU(k) when AUFU(k) is 0, SUCE(k) and
+// MUCE(k) when AUCE(k) is 0, MAOM(k) when ANOM(k) is 0 become 0.
+void DropAmountsWithoutYear(PlotRecord& plot);
+
 // PTAT(k), m3: felling 1 finds the surveyed volume VATP grown by INCR percent a year until its
 // year; a later one what the felling before left, grown the same way. 0 when the felling has
 // no year; never negative.
@@ -60,7 +64,7 @@ bool CoppiceSurfaceExceedsWood(const PlotRecord& plot);
 bool CoppiceMassExceedsEstimate(const PlotRecord& plot);
 bool YieldExceedsStock(const PlotRecord& plot);
 
-// Every computed field of the plan, in the mask's order.
+// DropAmountsWithoutYear, then every computed field of the plan in the mask's order.
 void CuttingPlanTotals(PlotRecord& plot);
 
 }  // namespace qvt

@@ -114,6 +114,11 @@ TEST(CuttingPlan, TotalsAndTheChecksOnThem) {
   for (const auto& c : cases) {
     PlotRecord plot = PlotWith({{VATP, "00040000"},
                                 {SBOS, "00150"},
+                                {AUFU(1), "2000"},
+                                {AUFU(2), "2005"},
+                                {AUCE(1), "2000"},
+                                {AUCE(2), "2004"},
+                                {ANOM(2), "2003"},
                                 {MSCE, "00100"},
                                 {RAFU(1), "0300"},
                                 {RAFU(2), c.cut2},
@@ -128,15 +133,27 @@ TEST(CuttingPlan, TotalsAndTheChecksOnThem) {
     EXPECT_EQ(CoppiceMassExceedsEstimate(plot), c.mass_exceeds) << c.what;
     EXPECT_EQ(YieldExceedsStock(plot), c.yield_exceeds) << c.what;
   }
-  PlotRecord plot = PlotWith({{RAFU(1), "0300"},
+  // Amounts of interventions without a year are dropped: RAFU(3) and MAOM(2).
+  PlotRecord plot = PlotWith({{AUFU(1), "2000"},
+                              {RAFU(1), "0300"},
+                              {RAFU(3), "0100"},
+                              {AUFU(5), "2010"},
                               {RAFU(5), "0025"},
+                              {AUCE(1), "2000"},
                               {SUCE(1), "0010"},
-                              {SUCE(4), "0005"},
                               {MUCE(1), "00060"},
+                              {AUCE(3), "2002"},
                               {MUCE(3), "00007"},
+                              {AUCE(4), "2003"},
+                              {SUCE(4), "0005"},
+                              {ANOM(1), "2001"},
                               {MAOM(1), "0040"},
+                              {MAOM(2), "0009"},
+                              {ANOM(3), "2002"},
                               {MAOM(3), "0002"}});
   CuttingPlanTotals(plot);
+  EXPECT_EQ(plot.Text(RAFU(3)), "0000");
+  EXPECT_EQ(plot.Text(MAOM(2)), "0000");
   EXPECT_EQ(plot.Text(RTFU), "00325");
   EXPECT_EQ(plot.Text(TSCE), "0015");
   EXPECT_EQ(plot.Text(TMCE), "00067");
