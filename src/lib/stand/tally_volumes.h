@@ -21,9 +21,10 @@ struct VolumeOverflow {
 };
 
 // Sets VATS(1..6), VACD(1..16) and VATP, in hundredths of m3: each tree of rank i in class j
-// counts with the volume of its table and row (`rows`, 1..15), ranks without a species code
-// count nothing, and VATP is the sum of the stored VACD. Volumes too large for their columns
-// are stored as zeros and reported, for the tally to be mended.
+// counts with the volume of its table and its row (`rows`, as VolumeRowsOf gives them; a row
+// outside 1..15 throws std::out_of_range), ranks without a species code count nothing, and
+// VATP is the sum of the stored VACD. Volumes too large for their columns are stored as zeros
+// and reported, for the tally to be mended.
 VolumeOverflow TallyVolumes(PlotRecord& plot, const VolumeTables& tables,
                             const StandVolumeRows& rows);
 
