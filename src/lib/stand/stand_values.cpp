@@ -11,7 +11,7 @@ using namespace plot;
 
 namespace {
 
-constexpr double kPi = 3.1416;  // as the stand tables were computed
+constexpr double kPi = 3.1416;  // the rounded value that basal areas and mean diameters use
 
 // Basal area of the tallied trees, m2.
 double BasalArea(const PlotRecord& plot) {
