@@ -14,6 +14,7 @@
 #include "platform/errors.h"
 #include "platform/store_schema.h"
 #include "platform/store_sqlite.h"
+#include "platform/text.h"
 
 namespace qvt {
 
@@ -167,9 +168,9 @@ class StoreTable {
 
  private:
   int ColumnOf(std::string_view name) const {
-    const std::string wanted = UpperName(name);
+    const std::string wanted = Upper(name);
     for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
-      if (UpperName(layout_.columns[i].name) == wanted) return static_cast<int>(i);
+      if (Upper(layout_.columns[i].name) == wanted) return static_cast<int>(i);
     }
     Fail("colonna " + std::string(name) + " inesistente nella tabella " + table_);
   }

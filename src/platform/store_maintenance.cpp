@@ -1,14 +1,13 @@
 #include "platform/store_maintenance.h"
 
-#include <cctype>
-
 #include "platform/errors.h"
 #include "platform/store_schema.h"
 #include "platform/store_sqlite.h"
+#include "platform/text.h"
 
 namespace qvt {
 fs::path Beside(const fs::path& database, std::string_view extension) {
-  return database.parent_path() / (UpperName(database.stem().string()) + std::string(extension));
+  return database.parent_path() / (Upper(database.stem().string()) + std::string(extension));
 }
 
 void RemoveWithJournal(const fs::path& path) {

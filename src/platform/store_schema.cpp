@@ -6,27 +6,27 @@
 #include <sstream>
 
 #include "platform/errors.h"
+#include "platform/text.h"
 
 namespace qvt {
 namespace {
 
 // Names that SQLite would take for the rowid or the record itself.
 bool Reserved(std::string_view name) {
-  const std::string upper = UpperName(name);
+  const std::string upper = Upper(name);
   return upper == "ROWID" || upper == "OID" || upper == "_ROWID_" ||
-         upper == UpperName(kRecordColumn) || upper == UpperName(kIdColumn) ||
-         upper.starts_with("SQLITE_");
+         upper == Upper(kRecordColumn) || upper == Upper(kIdColumn) || upper.starts_with("SQLITE_");
 }
 
 void CheckLayout(const StoreDatabase& db, std::string_view table, const RecordLayout& layout) {
-  if (!IsStoreName(table) || Reserved(table) || UpperName(table) == kLayoutTable) {
+  if (!IsStoreName(table) || Reserved(table) || Upper(table) == kLayoutTable) {
     throw StoreError(db.name(), "nome di tabella non valido: " + std::string(table));
   }
   if (layout.columns.empty()) throw StoreError(db.name(), "tracciato del record vuoto");
   std::set<std::string> seen;
   for (const auto& column : layout.columns) {
     if (!IsStoreName(column.name) || Reserved(column.name) || column.width <= 0 ||
-        !seen.insert(UpperName(column.name)).second) {
+        !seen.insert(Upper(column.name)).second) {
       throw StoreError(db.name(), "colonna non valida nel tracciato: " + column.name);
     }
   }
@@ -51,12 +51,6 @@ std::string CreateTableSql(std::string_view table, const RecordLayout& layout) {
 }
 
 }  // namespace
-
-std::string UpperName(std::string_view name) {
-  std::string out(name);
-  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return out;
-}
 
 std::string IndexSqlName(std::string_view table, std::string_view index) {
   return std::string(table) + "." + std::string(index);
@@ -86,7 +80,7 @@ std::string OpenStoredTable(StoreDatabase& db, std::string_view table, const Rec
       name = find.Bytes(0);
       const std::string stored = find.Bytes(1);
       find.Reset();
-      if (UpperName(stored) != UpperName(LayoutText(layout))) {
+      if (Upper(stored) != Upper(LayoutText(layout))) {
         throw StoreError(db.name(), "tracciato del record diverso da quello della tabella " + name);
       }
     } else {

@@ -17,9 +17,6 @@ inline constexpr std::string_view kRecordColumn = "_RECORD";
 inline constexpr std::string_view kIdColumn = "_ID";
 inline constexpr std::string_view kLayoutTable = "QVT_TABELLE";
 
-// Names match without regard to case: this is the form they are compared in.
-std::string UpperName(std::string_view name);
-
 std::string IndexSqlName(std::string_view table, std::string_view index);
 
 // The layout as it is noted in the database: "NAME width" for each column, one a line.

@@ -7,6 +7,7 @@
 
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 
 namespace qvt {
 namespace {
@@ -16,18 +17,10 @@ void Line(Machine& machine, std::string_view text) {
   machine.screen().NewLine();
 }
 
-std::string_view Trimmed(std::string_view tail) {
-  while (!tail.empty() && (tail.front() == ' ' || tail.front() == '\t')) tail.remove_prefix(1);
-  while (!tail.empty() && (tail.back() == ' ' || tail.back() == '\t' || tail.back() == '\r')) {
-    tail.remove_suffix(1);
-  }
-  return tail;
-}
-
 // Runs one tool on the database of the command tail; `work` prints the result lines.
 Next RunOnDatabase(Machine& machine, std::string_view tool, std::string_view tail,
                    std::string_view doing, void (*work)(Machine&, const fs::path&)) {
-  const std::string_view database = Trimmed(tail);
+  const std::string_view database = Trim(tail);
   if (database.empty()) {
     Line(machine, "Uso: " + std::string(tool) + " archivio");
     return Next::End(2);
