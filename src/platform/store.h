@@ -156,8 +156,10 @@ struct RepairResult {
 };
 
 // Copies every record that can still be read into a new database with the same tables and
-// indexes, keeps the damaged file beside it, and puts the new one in its place. The new file
-// is complete on disk before anything is renamed; on failure the file is left as it was.
+// indexes, keeps the damaged file beside it (NAME.DAN, or .DA1 to .DA9 when that is taken), and
+// puts the new one in its place. The new file is complete on disk before anything is renamed;
+// on failure (StoreError) the file is left as it was. A file whose first page, which holds the
+// tables' definitions, is unreadable cannot be repaired.
 RepairResult RepairDatabase(const fs::path& database);
 
 // What compaction did: the file's size before and after, and the records it holds.

@@ -32,9 +32,10 @@ TEST(StoreBench, DISABLED_HundredThousandPlots) {
   testing::TestHome home(false);
   Disks disks(home.path());
   RecordLayout layout{{{"PIAS", 3}, {"REVP", 1}, {"PAR1", 3}, {"PAR2", 1}, {"SUBP", 1}}};
+  // 164 columns, as the plot record has.
   int length = 9;
-  for (int i = 0; length < 1792; ++i) {
-    const int width = std::min(11, 1792 - length);
+  for (int i = 0; i < 159; ++i) {
+    const int width = i < 158 ? 11 : 1792 - length;
     layout.columns.push_back({"C" + std::to_string(i), width});
     length += width;
   }
