@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -390,6 +391,39 @@ TEST_F(StoreTest, ColumnsCanBeQueriedByNameFromSqlite) {
   EXPECT_EQ(sqlite3_step(query), SQLITE_DONE);
   sqlite3_finalize(query);
   sqlite3_close(db);
+}
+
+TEST_F(StoreTest, AWriteThatTheDiskRefusesIsReportedAndStoresNothing) {
+  {
+    IndexedTableStore store(disks);
+    Open(store, 1);
+    store.Insert(1, "A01kept!");
+  }
+  // In a child, so that the file size limit stays there.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(fs::file_size(DatabasePath()) + 8192), RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    IndexedTableStore store(disks);
+    Open(store, 1);
+    try {
+      StoreTransaction many(store, 1);
+      for (int n = 0; n < 2000; ++n) store.Insert(1, "B" + std::to_string(10000000 + n));
+      many.Commit();
+    } catch (const StoreError& error) {
+      ::_exit(error.file() == kDatabase ? 0 : 2);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported";
+  IndexedTableStore store(disks);
+  Open(store, 1);
+  EXPECT_EQ(store.Count(1), 1);
 }
 
 // Batches larger than SQLite's page cache, so that a batch reaches the file before its commit
