@@ -394,10 +394,11 @@ TEST_F(StoreTest, ColumnsCanBeQueriedByNameFromSqlite) {
 }
 
 TEST_F(StoreTest, AWriteThatTheDiskRefusesIsReportedAndStoresNothing) {
+  const RecordLayout layout{{{"NUMERO", 8}, {"DATI", 500}}};
   {
     IndexedTableStore store(disks);
-    Open(store, 1);
-    store.Insert(1, "A01kept!");
+    store.OpenTable(kDatabase, "GRANDE", layout, 1);
+    store.Insert(1, "kept");
   }
   // In a child, so that the file size limit stays there.
   const pid_t child = ::fork();
@@ -407,22 +408,24 @@ TEST_F(StoreTest, AWriteThatTheDiskRefusesIsReportedAndStoresNothing) {
     const rlimit limit{static_cast<rlim_t>(fs::file_size(DatabasePath()) + 8192), RLIM_INFINITY};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     IndexedTableStore store(disks);
-    Open(store, 1);
+    store.OpenTable(kDatabase, "GRANDE", layout, 1);
     try {
       StoreTransaction many(store, 1);
-      for (int n = 0; n < 2000; ++n) store.Insert(1, "B" + std::to_string(10000000 + n));
+      for (int n = 0; n < 2000; ++n) store.Insert(1, std::to_string(10000000 + n));
       many.Commit();
     } catch (const StoreError& error) {
-      ::_exit(error.file() == kDatabase ? 0 : 2);
+      const bool named =
+          error.file() == kDatabase && error.reason().find("disco") != std::string::npos;
+      ::_exit(named ? 0 : 2);
     }
     ::_exit(1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported as the disk's";
   IndexedTableStore store(disks);
-  Open(store, 1);
+  store.OpenTable(kDatabase, "GRANDE", layout, 1);
   EXPECT_EQ(store.Count(1), 1);
 }
 
