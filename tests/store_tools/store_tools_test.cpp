@@ -194,7 +194,9 @@ TEST_F(StoreTools, CompactionShrinksTheFileAndKeepsEveryRecord) {
 }
 
 TEST_F(StoreTools, CompactionRefusesADamagedOrMissingFileAndLeavesIt) {
-  EXPECT_NE(pc.RunByHand("ISAMPACK DATIQVT\\PROVA.MDB"), 0);
+  EXPECT_EQ(pc.RunByHand("ISAMPACK"), 2);
+  EXPECT_THAT(pc.Screen(), HasSubstr("Uso: ISAMPACK archivio"));
+  EXPECT_EQ(pc.RunByHand("ISAMPACK DATIQVT\\PROVA.MDB"), 1);
   EXPECT_THAT(pc.Screen(), HasSubstr("archivio inesistente"));
   Fill();
   Damage(40, 2);
