@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "lib/numbers/number_text.h"
 #include "lib/records/field_definition.h"
 #include "masks/mask_programs.h"
 
@@ -14,9 +15,6 @@ void PrintLine(TextScreen& screen, std::string_view text) {
   screen.Print(text);
   screen.NewLine();
 }
-
-// A number as the free number form prints it: a blank for the sign, the digits, a blank.
-std::string FreeNumber(int value) { return " " + std::to_string(value) + " "; }
 
 }  // namespace
 
@@ -45,11 +43,11 @@ Next RunFieldRangeListing(Machine& machine, std::string_view) {
   }
   PrintLine(screen, "Maschera n.   Minimo       Massimo");
   for (int k = 1; k <= kEntryMasks; ++k) {
-    screen.Print("  " + FreeNumber(k));
+    screen.Print("  " + NumberText(k));
     screen.NextZone();
-    screen.Print(FreeNumber(ranges[k - 1].first));
+    screen.Print(NumberText(ranges[k - 1].first));
     screen.NextZone();
-    screen.Print(FreeNumber(ranges[k - 1].last));
+    screen.Print(NumberText(ranges[k - 1].last));
     screen.NewLine();
   }
   for (int i = 0; i < 3; ++i) PrintLine(screen, "");

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "lib/numbers/number_text.h"
 #include "lib/records/field_definition.h"
 #include "lib/records/plot_record.h"
 #include "masks/mask_drawing.h"
@@ -270,8 +271,8 @@ bool Typeable(const FieldDefinition& field, std::string_view text) {
     }
   }
   if (field.InputKind() == 'N' && field.LookupMode() == 'O') {
-    const double value = LeadingValue(text);
-    return value >= LeadingValue(field.MinValue()) && value <= LeadingValue(field.MaxValue());
+    const double value = Val(text);
+    return value >= Val(field.MinValue()) && value <= Val(field.MaxValue());
   }
   return text.size() <= static_cast<std::size_t>(field.InputCells());
 }
@@ -336,7 +337,7 @@ TEST(FieldTable, OptionalFieldsPassWithEnter) {
     for (const auto* field : MaskFields(mask)) {
       if (field->Code() != code) continue;
       if (field->InputKind() == 'N' && field->LookupMode() == 'O') {
-        EXPECT_LE(LeadingValue(field->MinValue()), 0) << mask << " " << code;
+        EXPECT_LE(Val(field->MinValue()), 0) << mask << " " << code;
       } else {
         EXPECT_NE(field->LookupMode(), 'O') << mask << " " << code;
       }

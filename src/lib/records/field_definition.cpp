@@ -1,18 +1,14 @@
 #include "lib/records/field_definition.h"
 
-#include <cctype>
 #include <cmath>
 
+#include "lib/numbers/number_text.h"
+#include "lib/numbers/rounding.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 
 namespace qvt {
 namespace {
-
-std::string Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
-}
 
 // The last row a field may stand on: the input area is printed followed by a line end, which
 // must not scroll the screen.
@@ -58,18 +54,6 @@ int MaskHeaderNumber(std::string_view mask_id) {
   return 0;
 }
 
-double LeadingValue(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  double value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    value = value * 10 + (text[i] - '0');
-  }
-  return negative ? -value : value;
-}
-
 FieldDefinition::FieldDefinition() : bytes_(kFieldRecordLength, ' ') {}
 
 FieldDefinition::FieldDefinition(std::string_view bytes)
@@ -93,10 +77,10 @@ void FieldDefinition::SetRight(RecordPart part, std::string_view text) {
 }
 
 int FieldDefinition::Number(RecordPart part) const {
-  return static_cast<int>(std::nearbyint(LeadingValue(Text(part))));
+  return static_cast<int>(Nearest(Val(Text(part))));
 }
 
-std::string FieldDefinition::Code() const { return Trimmed(FieldCode()); }
+std::string FieldDefinition::Code() const { return std::string(Trim(FieldCode())); }
 
 std::string FieldDefinition::AllowedChars() const {
   std::string_view chars = Text(definition::kAllowedChars);
@@ -106,7 +90,7 @@ std::string FieldDefinition::AllowedChars() const {
 
 int FieldDefinition::Decimals() const {
   const int factor = DecimalFactor();
-  return factor > 1 ? static_cast<int>(std::nearbyint(std::log10(factor))) : 0;
+  return factor > 1 ? static_cast<int>(Nearest(std::log10(factor))) : 0;
 }
 
 std::string_view FieldDefinition::Label() const {

@@ -58,10 +58,6 @@ inline constexpr RecordPart kFirstFieldRecord{13, 3};
 inline constexpr RecordPart kLastFieldRecord{16, 3};
 }  // namespace definition
 
-// The numeric value of a text as the programs read digit text: leading blanks skipped, an
-// optional sign, the digits up to the first other character; no digits give 0.
-double LeadingValue(std::string_view text);
-
 // One record of the file, field definition or mask header, as its 171 bytes. Numbers are read
 // by their numeric value; texts keep their blanks. Programs may change a working copy (a help
 // line, a minimum, the computed flag) for the step in hand; nothing is written back.
