@@ -115,6 +115,50 @@ TEST(FieldTable, FieldOrderIsTheOneTheCursorJumpsCountOn) {
   }
 }
 
+// The positions that the coppice entry and the tally sheet count from a mask's first field.
+TEST(FieldTable, PositionsCountedFromTheFirstFieldHold) {
+  struct Position {
+    const char* mask;
+    int offset;
+    const char* code;
+    int element;
+  };
+  const Position positions[] = {
+      {" C2", 5, "ANNO", 0},   {" C2", 7, "CIDP", 0},   {" C2", 8, "STP", 1},
+      {" C2", 19, "PTP", 1},   {" C2", 20, "STP", 2},   {" C2", 55, "PTP", 4},
+      {" C4", 7, "AUP", 1},    {" C4", 12, "MCP", 1},   {" C4", 25, "AUP", 4},
+      {" C4", 31, "STCO", 0},  {" C4", 33, "RCOT", 0},  {" C5", 7, "AIC", 1},
+      {" C5", 13, "MCC", 1},   {" C5", 14, "AIC", 2},   {" C5", 21, "STCO", 0},
+      {" C5", 24, "AOPM", 0},  {" C5", 26, "ROPM", 0},  {" F3", 5, "ANNO", 0},
+      {" F3", 6, "SPE", 1},    {" F3", 11, "SPE", 6},   {" F4", 108, "VATS", 1},
+      {" F4", 114, "VACD", 1}, {" F4", 130, "VATP", 0}, {" F5", 38, "PRTN", 0},
+  };
+  for (const Position& p : positions) {
+    const auto fields = MaskFields(p.mask);
+    ASSERT_LT(p.offset, static_cast<int>(fields.size())) << p.mask;
+    EXPECT_EQ(fields[p.offset]->Code(), p.code) << p.mask << " + " << p.offset;
+    if (p.element > 0) {
+      EXPECT_EQ(fields[p.offset]->FirstSubscript(), p.element) << p.mask << " + " << p.offset;
+    }
+  }
+  // The last field of each of these masks is the one its checks end the mask on.
+  for (const auto& [mask, last] : {std::pair{" C2", 55}, {" C4", 33}, {" C5", 26}, {" F5", 38}}) {
+    EXPECT_EQ(static_cast<int>(MaskFields(mask).size()), last + 1) << mask;
+  }
+  // The tally cells run species by species: NA(i, j) at 12 + 16 (i - 1) + (j - 1).
+  for (const char* mask : {" F3", " F4"}) {
+    const auto fields = MaskFields(mask);
+    for (int i = 1; i <= 6; ++i) {
+      for (int j = 1; j <= 16; ++j) {
+        const auto* cell = fields[12 + 16 * (i - 1) + (j - 1)];
+        EXPECT_EQ(cell->Code(), "NA") << mask;
+        EXPECT_EQ(cell->FirstSubscript(), i) << mask;
+        EXPECT_EQ(cell->SecondSubscript(), j) << mask;
+      }
+    }
+  }
+}
+
 // The selection record's criteria: width and implied decimals, in the record's order.
 struct Criterion {
   const char* name;
