@@ -464,7 +464,10 @@ void TerminalConsole::DrawBlocks(const TextScreen& text, const Graphics& graphic
           continue;
         }
       }
-      const BlockCell block = BlockCellAt(graphics, row, column);
+      BlockCell block = BlockCellAt(graphics, row, column);
+      if (!colours16_ && block.background >= 8 && (block.foreground < 8 || block.glyph == U' ')) {
+        block = Inverted(block);
+      }
       PutCell(row, column, block.glyph, block.foreground, block.background, false);
     }
   }

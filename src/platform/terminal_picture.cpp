@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace qvt {
 namespace {
@@ -156,6 +157,12 @@ BlockCell BlockCellAt(const Graphics& graphics, int row, int column) {
   return cell;
 }
 
+BlockCell Inverted(const BlockCell& cell) {
+  const auto at = std::find(kQuadrants.begin(), kQuadrants.end(), cell.glyph);
+  if (at == kQuadrants.end()) return cell;
+  return {kQuadrants[15 - (at - kQuadrants.begin())], cell.background, cell.foreground};
+}
+
 std::string SixelImage(const Graphics& graphics, int rows, int cell_width, int cell_height) {
   const ScreenMode& mode = graphics.Mode();
   const int width = 80 * cell_width;
@@ -167,19 +174,46 @@ std::string SixelImage(const Graphics& graphics, int rows, int cell_width, int c
     out += "#" + std::to_string(c) + ";2;" + std::to_string(rgb.red * 100 / 255) + ";" +
            std::to_string(rgb.green * 100 / 255) + ";" + std::to_string(rgb.blue * 100 / 255);
   }
-  // The colour of each column of the image, for the source column that it shows.
-  std::vector<int> source_x(width);
-  for (int x = 0; x < width; ++x) source_x[x] = x * mode.width / width;
+  // Each image pixel shows a span of source pixels. Where the image is smaller than the
+  // mode, a span holds several, and the one whose colour is rarest around the span wins, so
+  // that a line one pixel thin is never dropped, even where it crosses a filled bar.
+  auto span = [](int at, int image, int source) {
+    const int first = at * source / image;
+    return std::pair{first, std::max(first + 1, (at + 1) * source / image)};
+  };
+  auto colour_at = [&](int x, int y) { return PcColourOfPixel(mode, graphics.PixelAt(x, y)); };
+  auto shown = [&](std::pair<int, int> xs, std::pair<int, int> ys) {
+    const int first = colour_at(xs.first, ys.first);
+    bool alike = true;
+    for (int y = ys.first; y < ys.second && alike; ++y) {
+      for (int x = xs.first; x < xs.second && alike; ++x) alike = colour_at(x, y) == first;
+    }
+    if (alike) return first;
+    std::array<int, 16> around{};
+    for (int y = ys.first - 1; y <= ys.second; ++y) {
+      for (int x = xs.first - 1; x <= xs.second; ++x) ++around[colour_at(x, y)];
+    }
+    int best = first;
+    for (int y = ys.first; y < ys.second; ++y) {
+      for (int x = xs.first; x < xs.second; ++x) {
+        const int c = colour_at(x, y);
+        if (around[c] < around[best]) best = c;
+      }
+    }
+    return best;
+  };
+  std::vector<std::pair<int, int>> columns(width);
+  for (int x = 0; x < width; ++x) columns[x] = span(x, width, mode.width);
   std::vector<int> colours(static_cast<std::size_t>(width) * 6);
   for (int band = 0; band * 6 < height; ++band) {
     std::array<bool, 16> used{};
     for (int dy = 0; dy < 6; ++dy) {
       const int y = band * 6 + dy;
-      const int sy = y * source_height / std::max(height, 1);
+      const auto [sy0, sy1] = span(y, height, source_height);
       for (int x = 0; x < width; ++x) {
         int colour = -1;
         if (y < height) {
-          colour = sy < mode.height ? PcColourOfPixel(mode, graphics.PixelAt(source_x[x], sy)) : 0;
+          colour = sy0 < mode.height ? shown(columns[x], {sy0, std::min(sy1, mode.height)}) : 0;
           used[colour] = true;
         }
         colours[static_cast<std::size_t>(dy) * width + x] = colour;

@@ -35,6 +35,9 @@ struct BlockCell {
 
 // The cell at text row 1..GraphicsRows, column 1..80 of the picture.
 BlockCell BlockCellAt(const Graphics& graphics, int row, int column);
+// The same cell drawn the other way round: the parts swapped and the colours exchanged, for
+// terminals that have bright colours only in front.
+BlockCell Inverted(const BlockCell& cell);
 
 // The first `rows` text rows of the pixels as a sixel image, each text cell `cell_width` x
 // `cell_height` terminal pixels, in the PC's 16 colours.

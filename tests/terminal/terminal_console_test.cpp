@@ -205,13 +205,35 @@ TEST_F(TerminalConsoleTest, CtrlCEndsTheProgramAndLeavesASaneTerminal) {
   ASSERT_TRUE(terminal.WaitFor("$ ")) << terminal.Screen();
   terminal.Type("echo codice=$?; stty -a | tr ' ' '\\n' | grep -x -e echo -e icanon -e isig");
   terminal.SendKeys({"Enter"});
-  ASSERT_TRUE(terminal.WaitFor("isig")) << terminal.Screen();
+  // stty lists isig and icanon before echo: a sane terminal has all three on.
+  ASSERT_TRUE(terminal.WaitFor("\necho\n")) << terminal.Screen();
   const std::string screen = terminal.Screen();
   EXPECT_THAT(screen, HasSubstr("codice=130"));  // the conventional end for SIGINT
   EXPECT_THAT(screen, HasSubstr("\nicanon\n"));
-  EXPECT_THAT(screen, HasSubstr("\necho\n"));
+  EXPECT_THAT(screen, HasSubstr("\nisig\n"));
   EXPECT_THAT(screen, Not(HasSubstr("Prova del terminale")));  // the program's screen is gone
   EXPECT_EQ(terminal.Format("#{cursor_flag},#{alternate_on}"), "1,0");
+}
+
+TEST_F(TerminalConsoleTest, SuspendGivesTheTerminalBackAndResumeDrawsTheScreenAgain) {
+  TmuxTerminal terminal("sh -i", 80, 25, {{"PS1", "$ "}, {"ENV", ""}});
+  ASSERT_TRUE(terminal.WaitFor("$"));
+  terminal.Type(DemoCommand("text"));
+  terminal.SendKeys({"Enter"});
+  ASSERT_TRUE(terminal.WaitFor("Prova del terminale"));
+  terminal.SendKeys({"C-z"});
+  ASSERT_TRUE(terminal.WaitFor("Stopped")) << terminal.Screen();
+  terminal.Type("stty -a | tr ' ' '\\n' | grep -x -e echo -e icanon");
+  terminal.SendKeys({"Enter"});
+  ASSERT_TRUE(terminal.WaitFor("\necho\n")) << terminal.Screen();
+  EXPECT_THAT(terminal.Screen(), HasSubstr("\nicanon\n"));
+  EXPECT_EQ(terminal.Format("#{alternate_on}"), "0");
+  terminal.Type("fg");
+  terminal.SendKeys({"Enter"});
+  ASSERT_TRUE(terminal.WaitFor("Prova del terminale")) << terminal.Screen();
+  EXPECT_EQ(Row(terminal, 7), "┌────────┐ àèéìòù ç ñ");
+  terminal.SendKeys({"F4"});
+  EXPECT_TRUE(terminal.WaitFor("Tasto: F4."));
 }
 
 TEST_F(TerminalConsoleTest, AWaitingProgramUsesNoProcessorTime) {
