@@ -523,9 +523,9 @@ void TerminalConsole::AskForRoom() {
     // Keys typed while the program cannot be seen are dropped.
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_signals.wake_read, POLLIN, 0}};
     if (::poll(fds, 2, -1) < 0 && errno != EINTR) return;
-    if (fds[0].revents & POLLIN) {
-      char buffer[256];
-      if (::read(STDIN_FILENO, buffer, sizeof buffer) == 0) ::raise(SIGHUP);
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
+      ReadInput();
+      decoder_.keys().clear();
     }
     HandleWakeups();
   }
@@ -557,8 +557,11 @@ void TerminalConsole::ReadInput() {
   for (;;) {
     const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n == 0) ::raise(SIGHUP);  // the terminal has gone
-    if (n > 0) decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+    if (n > 0) {
+      decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+    } else if (n == 0 || errno != EAGAIN) {
+      ::raise(SIGHUP);  // the terminal has gone: end as a hang-up does
+    }
     return;
   }
 }
@@ -584,7 +587,7 @@ bool TerminalConsole::Fill(double timeout_seconds) {
       return false;
     }
     if (fds[1].revents & POLLIN) HandleWakeups();
-    if (fds[0].revents & (POLLIN | POLLHUP)) ReadInput();
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) ReadInput();
     if (ready == 0) {
       if (decoder_.Incomplete()) {
         decoder_.Settle();

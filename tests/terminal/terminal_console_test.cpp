@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -195,45 +197,51 @@ TEST_F(TerminalConsoleTest, ReadsTheKeysAsAPcKeyboardGivesThem) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
-TEST_F(TerminalConsoleTest, CtrlCEndsTheProgramAndLeavesASaneTerminal) {
-  TmuxTerminal terminal("sh -i", 80, 25, {{"PS1", "$ "}, {"ENV", ""}});
-  ASSERT_TRUE(terminal.WaitFor("$"));
-  terminal.Type(DemoCommand("text"));
+void EnterLine(const TmuxTerminal& terminal, const std::string& line) {
+  terminal.Type(line);
   terminal.SendKeys({"Enter"});
-  ASSERT_TRUE(terminal.WaitFor("Prova del terminale"));
-  terminal.SendKeys({"C-c"});
-  ASSERT_TRUE(terminal.WaitFor("$ ")) << terminal.Screen();
-  terminal.Type("echo codice=$?; stty -a | tr ' ' '\\n' | grep -x -e echo -e icanon -e isig");
-  terminal.SendKeys({"Enter"});
-  // stty lists isig and icanon before echo: a sane terminal has all three on.
+}
+
+// A shell in the terminal, and the program started from it as a user would.
+std::unique_ptr<TmuxTerminal> ProgramFromAShell() {
+  auto terminal = std::make_unique<TmuxTerminal>(
+      "sh -i", 80, 25, std::map<std::string, std::string>{{"PS1", "$ "}, {"ENV", ""}});
+  EXPECT_TRUE(terminal->WaitFor("$"));
+  EnterLine(*terminal, DemoCommand("text"));
+  EXPECT_TRUE(terminal->WaitFor("Prova del terminale"));
+  return terminal;
+}
+
+// A sane terminal has its signals, its lines and its echo on, out of the full screen.
+void ExpectSaneTerminal(const TmuxTerminal& terminal) {
+  EnterLine(terminal, "stty -a | tr ' ' '\\n' | grep -x -e echo -e icanon -e isig");
+  // stty lists isig and icanon before echo.
   ASSERT_TRUE(terminal.WaitFor("\necho\n")) << terminal.Screen();
-  const std::string screen = terminal.Screen();
-  EXPECT_THAT(screen, HasSubstr("codice=130"));  // the conventional end for SIGINT
-  EXPECT_THAT(screen, HasSubstr("\nicanon\n"));
-  EXPECT_THAT(screen, HasSubstr("\nisig\n"));
-  EXPECT_THAT(screen, Not(HasSubstr("Prova del terminale")));  // the program's screen is gone
+  EXPECT_THAT(terminal.Screen(), HasSubstr("\nicanon\n"));
+  EXPECT_THAT(terminal.Screen(), HasSubstr("\nisig\n"));
+  EXPECT_THAT(terminal.Screen(), Not(HasSubstr("Prova del terminale")));
   EXPECT_EQ(terminal.Format("#{cursor_flag},#{alternate_on}"), "1,0");
 }
 
+TEST_F(TerminalConsoleTest, CtrlCEndsTheProgramAndLeavesASaneTerminal) {
+  auto terminal = ProgramFromAShell();
+  terminal->SendKeys({"C-c"});
+  ASSERT_TRUE(terminal->WaitFor("$ ")) << terminal->Screen();
+  EnterLine(*terminal, "echo codice=$?");
+  EXPECT_TRUE(terminal->WaitFor("\ncodice=130"));  // the conventional end for SIGINT
+  ExpectSaneTerminal(*terminal);
+}
+
 TEST_F(TerminalConsoleTest, SuspendGivesTheTerminalBackAndResumeDrawsTheScreenAgain) {
-  TmuxTerminal terminal("sh -i", 80, 25, {{"PS1", "$ "}, {"ENV", ""}});
-  ASSERT_TRUE(terminal.WaitFor("$"));
-  terminal.Type(DemoCommand("text"));
-  terminal.SendKeys({"Enter"});
-  ASSERT_TRUE(terminal.WaitFor("Prova del terminale"));
-  terminal.SendKeys({"C-z"});
-  ASSERT_TRUE(terminal.WaitFor("Stopped")) << terminal.Screen();
-  terminal.Type("stty -a | tr ' ' '\\n' | grep -x -e echo -e icanon");
-  terminal.SendKeys({"Enter"});
-  ASSERT_TRUE(terminal.WaitFor("\necho\n")) << terminal.Screen();
-  EXPECT_THAT(terminal.Screen(), HasSubstr("\nicanon\n"));
-  EXPECT_EQ(terminal.Format("#{alternate_on}"), "0");
-  terminal.Type("fg");
-  terminal.SendKeys({"Enter"});
-  ASSERT_TRUE(terminal.WaitFor("Prova del terminale")) << terminal.Screen();
-  EXPECT_EQ(Row(terminal, 7), "┌────────┐ àèéìòù ç ñ");
-  terminal.SendKeys({"F4"});
-  EXPECT_TRUE(terminal.WaitFor("Tasto: F4."));
+  auto terminal = ProgramFromAShell();
+  terminal->SendKeys({"C-z"});
+  ASSERT_TRUE(terminal->WaitFor("Stopped")) << terminal->Screen();
+  ExpectSaneTerminal(*terminal);
+  EnterLine(*terminal, "fg");
+  ASSERT_TRUE(terminal->WaitFor("Prova del terminale")) << terminal->Screen();
+  EXPECT_EQ(Row(*terminal, 7), "┌────────┐ àèéìòù ç ñ");
+  terminal->SendKeys({"F4"});
+  EXPECT_TRUE(terminal->WaitFor("Tasto: F4."));
 }
 
 TEST_F(TerminalConsoleTest, AWaitingProgramUsesNoProcessorTime) {
