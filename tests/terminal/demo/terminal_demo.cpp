@@ -1,7 +1,8 @@
 // A small program on the terminal console, for the terminal tests and for looking at it by eye:
 // a page of coloured text, or with "graphics" (mode 9) or "graphics12" a picture with bars, a
-// curve and labels. It shows the name of each key typed; F10 opens the shell, Esc ends.
-// The second argument is the home to use (a temporary one otherwise).
+// curve and labels ("graphics-then-text" shows the picture for a moment, then the text). It shows
+// the name of each key typed; F10 opens the shell, Esc ends. The second argument is the home to use
+// (a temporary one otherwise).
 #include <unistd.h>
 
 #include <cmath>
@@ -81,6 +82,12 @@ int main(int argc, char** argv) {
     Picture(machine, 9);
   } else if (what == "graphics12") {
     Picture(machine, 12);
+  } else if (what == "graphics-then-text") {  // the picture for a moment, then the text page
+    Picture(machine, 9);
+    machine.Pause(1.5);
+    machine.SetScreenMode(0);
+    machine.screen().ClearPage();
+    TextPage(machine.screen());
   } else {
     TextPage(machine.screen());
   }
