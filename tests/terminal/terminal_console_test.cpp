@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -205,9 +206,9 @@ void EnterLine(const TmuxTerminal& terminal, const std::string& line) {
 // A shell in the terminal, and the program started from it as a user would.
 std::unique_ptr<TmuxTerminal> ProgramFromAShell() {
   auto terminal = std::make_unique<TmuxTerminal>(
-      "sh -i", 80, 25, std::map<std::string, std::string>{{"PS1", "$ "}, {"ENV", ""}});
+      "exec sh -i", 80, 25, std::map<std::string, std::string>{{"PS1", "$ "}, {"ENV", ""}});
   EXPECT_TRUE(terminal->WaitFor("$"));
-  EnterLine(*terminal, DemoCommand("text"));
+  EnterLine(*terminal, DemoCommand("text"));  // shown as "$ '/.../qvt_terminal_demo' text"
   EXPECT_TRUE(terminal->WaitFor("Prova del terminale"));
   return terminal;
 }
@@ -223,13 +224,32 @@ void ExpectSaneTerminal(const TmuxTerminal& terminal) {
   EXPECT_EQ(terminal.Format("#{cursor_flag},#{alternate_on}"), "1,0");
 }
 
-TEST_F(TerminalConsoleTest, CtrlCEndsTheProgramAndLeavesASaneTerminal) {
-  auto terminal = ProgramFromAShell();
-  terminal->SendKeys({"C-c"});
-  ASSERT_TRUE(terminal->WaitFor("$ ")) << terminal->Screen();
-  EnterLine(*terminal, "echo codice=$?");
-  EXPECT_TRUE(terminal->WaitFor("\ncodice=130"));  // the conventional end for SIGINT
-  ExpectSaneTerminal(*terminal);
+TEST_F(TerminalConsoleTest, CtrlCAndTheEndingSignalsLeaveASaneTerminal) {
+  struct Case {
+    std::string signal;  // "C-c" is typed, the others are sent to the program
+    std::string code;    // as the shell reports it: 128 and the signal's number
+  };
+  const Case kCases[] = {{"C-c", "130"}, {"TERM", "143"}, {"HUP", "129"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.signal);
+    auto terminal = ProgramFromAShell();
+    if (c.signal == "C-c") {
+      terminal->SendKeys({"C-c"});
+    } else {
+      // The program is the shell's child.
+      const std::string shell = terminal->Format("#{pane_pid}");
+      std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+      std::string program;
+      children >> program;
+      ASSERT_FALSE(program.empty());
+      ASSERT_EQ(std::system(("kill -" + c.signal + " " + program).c_str()), 0);
+    }
+    // The program's screen gives way to the shell's, where the command line stands.
+    ASSERT_TRUE(terminal->WaitFor("$ '")) << terminal->Screen();
+    EnterLine(*terminal, "echo codice=$?");
+    EXPECT_TRUE(terminal->WaitFor("\ncodice=" + c.code)) << terminal->Screen();
+    ExpectSaneTerminal(*terminal);
+  }
 }
 
 TEST_F(TerminalConsoleTest, SuspendGivesTheTerminalBackAndResumeDrawsTheScreenAgain) {
