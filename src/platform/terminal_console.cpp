@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace qvt {
 namespace {
@@ -61,6 +62,10 @@ struct SignalState {
   volatile sig_atomic_t continued = 0;
 };
 SignalState g_signals;
+
+// Mouse reports of presses, releases and drags, in the form that has no column limit.
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 
 constexpr std::array<int, 4> kEndSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
@@ -137,8 +142,6 @@ void Append(char* buffer, std::size_t& length, std::size_t size, const char* tex
 
 // The terminal's sequences for the handlers, taken from its description.
 void PrepareSignalTexts() {
-  constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
-  constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
   char* const cap_sgr0 = tigetstr(const_cast<char*>("sgr0"));
   char* const cap_cnorm = tigetstr(const_cast<char*>("cnorm"));
   char* const cap_rmcup = tigetstr(const_cast<char*>("rmcup"));
@@ -146,13 +149,13 @@ void PrepareSignalTexts() {
   auto& s = g_signals;
   s.restore_length = 0;
   Append(s.restore, s.restore_length, sizeof s.restore, "\x18");  // ends a sequence cut short
-  Append(s.restore, s.restore_length, sizeof s.restore, kMouseOff);
+  Append(s.restore, s.restore_length, sizeof s.restore, kMouseOff.data());
   Append(s.restore, s.restore_length, sizeof s.restore, cap_sgr0);
   Append(s.restore, s.restore_length, sizeof s.restore, cap_cnorm);
   Append(s.restore, s.restore_length, sizeof s.restore, cap_rmcup);
   s.enter_length = 0;
   Append(s.enter, s.enter_length, sizeof s.enter, cap_smcup);
-  Append(s.enter, s.enter_length, sizeof s.enter, kMouseOn);
+  Append(s.enter, s.enter_length, sizeof s.enter, kMouseOn.data());
 }
 
 // A locale whose characters are UTF-8, for wide-character output whatever the user's locale.
@@ -285,14 +288,14 @@ std::unique_ptr<Console> TerminalConsole::Start() {
   g_signals.active = 1;
   erase();
   refresh();
-  WriteAll("\x1b[?1000h\x1b[?1002h\x1b[?1006h", 24);
+  WriteAll(kMouseOn.data(), kMouseOn.size());
   console->QueryTerminal();
   return console;
 }
 
 TerminalConsole::~TerminalConsole() {
   g_signals.active = 0;
-  WriteAll("\x1b[?1006l\x1b[?1002l\x1b[?1000l", 24);
+  WriteAll(kMouseOff.data(), kMouseOff.size());
   curs_set(1);
   endwin();
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_signals.shell_modes);
@@ -639,7 +642,7 @@ void TerminalConsole::Tone(int hertz, double ticks) {
 bool TerminalConsole::RunShell(const std::string& directory, std::string_view banner) {
   if (pending_ || full_redraw_) Draw(full_redraw_);
   g_signals.active = 0;
-  WriteAll("\x1b[?1006l\x1b[?1002l\x1b[?1000l", 24);
+  WriteAll(kMouseOff.data(), kMouseOff.size());
   def_prog_mode();
   endwin();
   // The banner on a cleared terminal, then the shell below it.
