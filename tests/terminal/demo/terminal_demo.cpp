@@ -3,11 +3,10 @@
 // curve and labels ("graphics-then-text" shows the picture for a moment, then the text). It shows
 // the name of each key typed; F10 opens the shell, Esc ends. The second argument is the home to use
 // (a temporary one otherwise).
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <string>
 
 #include "platform/cp437.h"
@@ -68,8 +67,9 @@ void Picture(Machine& machine, int mode) {
 
 int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "text";
-  fs::path home = argc > 2 ? fs::path(argv[2])
-                           : fs::temp_directory_path() / ("qvt-demo-" + std::to_string(getpid()));
+  fs::path home =
+      argc > 2 ? fs::path(argv[2])
+               : fs::temp_directory_path() / ("qvt-demo-" + std::to_string(std::random_device{}()));
   fs::create_directories(home / "C" / "QVT");
   auto console = MakeTerminalConsole();
   if (!console) {
