@@ -21,7 +21,10 @@ using ::testing::Not;
 
 const std::string kDemo = QVT_TERMINAL_DEMO;
 
-std::string DemoCommand(const std::string& what) { return ShellQuoted(kDemo) + " " + what; }
+// The program, with its home in the terminal's own folder (the HOME there), removed with it.
+std::string DemoCommand(const std::string& what) {
+  return ShellQuoted(kDemo) + " " + what + " \"$HOME/home\"";
+}
 
 std::vector<std::string> Lines(const std::string& screen) {
   std::vector<std::string> lines;
@@ -208,7 +211,7 @@ std::unique_ptr<TmuxTerminal> ProgramFromAShell() {
   auto terminal = std::make_unique<TmuxTerminal>(
       "exec sh -i", 80, 25, std::map<std::string, std::string>{{"PS1", "$ "}, {"ENV", ""}});
   EXPECT_TRUE(terminal->WaitFor("$"));
-  EnterLine(*terminal, DemoCommand("text"));  // shown as "$ '/.../qvt_terminal_demo' text"
+  EnterLine(*terminal, DemoCommand("text"));  // shown as "$ '/.../qvt_terminal_demo' text ..."
   EXPECT_TRUE(terminal->WaitFor("Prova del terminale"));
   return terminal;
 }
@@ -286,7 +289,7 @@ TEST_F(TerminalConsoleTest, AWaitingProgramUsesNoProcessorTime) {
 TEST_F(TerminalConsoleTest, TheShellKeyRunsTheUsersShellUntilExitInAnyCase) {
   for (const std::string shell : {"/bin/sh", "/bin/bash"}) {
     SCOPED_TRACE(shell);
-    TmuxTerminal terminal("sleep 0.1; " + DemoCommand("text \"$HOME/home\""), 80, 25,
+    TmuxTerminal terminal("sleep 0.1; " + DemoCommand("text"), 80, 25,
                           {{"SHELL", shell}, {"PS1", "$ "}});
     // The user's own start file is read before ours.
     std::ofstream(terminal.folder() / ".bashrc") << "QVT_RC=letto\n";
