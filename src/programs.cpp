@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "help/help_programs.h"
 #include "start/start_programs.h"
 #include "store_tools/store_tools.h"
 
@@ -16,6 +17,9 @@ constexpr std::array kPrograms = {
     ProgramInfo{"MENU0QVT", RunMainMenu, kMenuBlock},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
+    ProgramInfo{"TOMOVIS", RunManualViewer, 0},
+    ProgramInfo{"TOMOBLD", RunManualCompiler, 0, true},
+    ProgramInfo{"PRDOCQVT", RunTextPager, 0},
 };
 
 }  // namespace
