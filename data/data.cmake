@@ -10,6 +10,8 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/data/QVT.BAT ${CMAKE_SOURCE_DIR}/data/dos_text.cmake)
 list(APPEND QVT_IMAGE_FILES ${QVT_PROGRAM_DIR}/QVT.BAT)
 
+include(${CMAKE_SOURCE_DIR}/data/manuals.cmake)
+
 add_custom_target(qvt_image ALL DEPENDS ${QVT_IMAGE_FILES})
 add_dependencies(qvt_image qvt_dos ${QVT_PROGRAMS_TARGETS})
 foreach(program IN LISTS QVT_PROGRAMS)
