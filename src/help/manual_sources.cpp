@@ -45,6 +45,7 @@ struct CodeSection {
   std::string_view heading;
   std::string_view index_entry;  // after the link in the index
   std::string_view link;
+  std::string_view list_name;  // "the list of ..."
 };
 
 // In the order of the manual: the plans first, then the hydrographic units, whose key line the
@@ -52,28 +53,33 @@ struct CodeSection {
 constexpr CodeSection kCodeSections[] = {
     {'A', "> A, PIANI", "LISTA DEI PIANI DI ASSESTAMENTO"_pc,
      " P I A N I  DI  A S S E S T A M E N T O"_pc, "piani di assestamento (PIAS e REVP)"_pc,
-     "PIANI"},
+     "PIANI", "dei piani di assestamento"_pc},
     {'U', "> U, UNITA, IDROGRAFICHE", "LISTA DELLE UNITA' IDROGRAFICHE"_pc,
-     " U N I T A '   I D R O G R A F I C H E"_pc, "unità idrografiche (ambiente)"_pc, "UNITA"},
-    {'B', "> B, BACINI", "LISTA DEI BACINI"_pc, " B A C I N I"_pc, "bacini (SOTB)"_pc, "BACINI"},
+     " U N I T A '   I D R O G R A F I C H E"_pc, "unità idrografiche (ambiente)"_pc, "UNITA",
+     "delle unità idrografiche"_pc},
+    {'B', "> B, BACINI", "LISTA DEI BACINI"_pc, " B A C I N I"_pc, "bacini (SOTB)"_pc, "BACINI",
+     "dei bacini"_pc},
     {'R', "> R, REGIONE", "LA REGIONE"_pc, " R E G I O N E"_pc, "la regione (ambiente)"_pc,
-     "REGIONE"},
+     "REGIONE", "della regione"_pc},
     {'P', "> P, PROVINCE", "LISTA DELLE PROVINCE"_pc, " P R O V I N C E"_pc,
-     "province (ambiente)"_pc, "PROVINCE"},
+     "province (ambiente)"_pc, "PROVINCE", "delle province"_pc},
     {'M', "> M, COMUNITA", "LISTA DELLE COMUNITA' MONTANE"_pc,
-     " C O M U N I T A '   M O N T A N E"_pc, "comunità montane (ambiente)"_pc, "COMUNITA"},
-    {'C', "> C, COMUNI", "LISTA DEI COMUNI"_pc, " C O M U N I"_pc, "comuni (UNAM)"_pc, "COMUNI"},
+     " C O M U N I T A '   M O N T A N E"_pc, "comunità montane (ambiente)"_pc, "COMUNITA",
+     "delle comunità montane"_pc},
+    {'C', "> C, COMUNI", "LISTA DEI COMUNI"_pc, " C O M U N I"_pc, "comuni (UNAM)"_pc, "COMUNI",
+     "dei comuni"_pc},
     {'I', "> I, FOGLI, TAVOLETTE", "LISTA DEI FOGLI DI MAPPA (TAVOLETTE I.G.M.)"_pc,
-     " F O G L I   D I   M A P P A"_pc, "fogli di mappa I.G.M. (IGM1 e IGM2)"_pc, "FOGLI"},
+     " F O G L I   D I   M A P P A"_pc, "fogli di mappa I.G.M. (IGM1 e IGM2)"_pc, "FOGLI",
+     "dei fogli di mappa I.G.M."_pc},
     {'T', "> T, TIPI", "LISTA DEI TIPI FORESTALI"_pc, " T I P I   F O R E S T A L I"_pc,
-     "tipi forestali (TIF1 e TIF2)"_pc, "TIPI"},
+     "tipi forestali (TIF1 e TIF2)"_pc, "TIPI", "dei tipi forestali"_pc},
     {'V', "> V, FASCE, CINGOLI", "LISTA DELLE FASCE DI VEGETAZIONE"_pc,
      " F A S C E   D I   V E G E T A Z I O N E"_pc, "fasce o cingoli di vegetazione (CING)"_pc,
-     "FASCE"},
+     "FASCE", "delle fasce di vegetazione"_pc},
     {'S', "> S, SPECIE", "LISTA DELLE SPECIE"_pc, " S P E C I E"_pc,
-     "specie (SPE; l'ultima cifra è la tavola di cubatura)"_pc, "SPECIE"},
+     "specie (SPE; l'ultima cifra è la tavola di cubatura)"_pc, "SPECIE", "delle specie"_pc},
     {'L', "> L, CEDUO", "LISTA DELLE SPECIE DEL CEDUO"_pc, " S P E C I E   D E L   C E D U O"_pc,
-     "specie del ceduo (SDCE)"_pc, "CEDUO"},
+     "specie del ceduo (SDCE)"_pc, "CEDUO", "delle specie del ceduo"_pc},
 };
 
 struct Code {
@@ -181,7 +187,7 @@ char CodeTypeOf(const std::string& code, const std::string& mask) {
 
 std::string CodeTypeName(char type) {
   for (const auto& section : kCodeSections) {
-    if (section.type == type) return std::string(section.index_entry);
+    if (section.type == type) return std::string(section.list_name);
   }
   return {};
 }
@@ -301,7 +307,7 @@ void AppendTopic(std::vector<std::string>& out, const std::string& key, const To
     }
     if (const char type = CodeTypeOf(shown.code, shown.mask); type != 0 && entered != nullptr) {
       const std::string list =
-          std::string("Il valore deve essere un codice della lista dei ") + CodeTypeName(type) +
+          std::string("Il valore deve essere un codice della lista ") + CodeTypeName(type) +
           std::string(shown.lookup == 'F' ? "; il campo può restare vuoto"_pc : "") +
           ". Il tasto F2 mostra la lista.";
       for (auto& wrapped : WrapParagraph(list)) out.push_back(std::move(wrapped));
