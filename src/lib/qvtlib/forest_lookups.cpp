@@ -56,6 +56,10 @@ const SiteScoreTable kSiteScores = {{{
      28.3, 28.8, 29.3, 29.7, 30.2, 30.7, 31.2, 31.7, 32.2, 32.7, 33.1, 33.6, 34.1, 34.6},
 }}};
 
+std::string_view ModelLetter(std::string_view vegetation_belt) {
+  return vegetation_belt.find_first_of("FQ") != std::string_view::npos ? "A" : "P";
+}
+
 void ScoreClassLookup(std::string_view model, const SiteClasses& classes, double& stature,
                       const SiteScoreTable& table) {
   std::array<double, 9> scores = {

@@ -10,6 +10,10 @@
 
 namespace qvt {
 
+// The model letter of a plot: "A" when its vegetation belt code (`CING`) holds an "F" or a
+// "Q", else "P".
+std::string_view ModelLetter(std::string_view vegetation_belt);
+
 // Potential stature by the sum of seven site scores: row 1 the sums 7..35, row 2 the stature
 // for model "A", row 3 for model "P"; rows and columns count from 1.
 struct SiteScoreTable {

@@ -28,6 +28,30 @@ void ReadSectorZero(Machine& machine, int drive_number, int& status) {
   status = ready ? 0 : kDriveNotReady;
 }
 
+DiskFreeAnswer QueryDiskFree(Machine& machine, int drive_number) {
+  constexpr std::int64_t kSectorBytes = 512;
+  constexpr std::int64_t kMostClusters = 0xFFFF;
+  constexpr std::int64_t kMostSectorsPerCluster = 128;
+  const char letter = drive_number == 0 ? machine.disks().CurrentDrive()
+                                        : static_cast<char>('A' + drive_number - 1);
+  DiskFreeAnswer answer;
+  if (drive_number < 0 || drive_number > kDrives) return answer;
+  const DiskSpaceInfo space = machine.disks().Space(letter);
+  if (space.total < 0 || space.free < 0) return answer;
+  std::int64_t sectors_per_cluster = 1;
+  while (space.total / (kSectorBytes * sectors_per_cluster) > kMostClusters &&
+         sectors_per_cluster < kMostSectorsPerCluster) {
+    sectors_per_cluster *= 2;
+  }
+  const std::int64_t cluster = kSectorBytes * sectors_per_cluster;
+  answer.sectors_per_cluster = static_cast<std::uint16_t>(sectors_per_cluster);
+  answer.bytes_per_sector = static_cast<std::uint16_t>(kSectorBytes);
+  answer.total_clusters =
+      static_cast<std::uint16_t>(std::min(space.total / cluster, kMostClusters));
+  answer.free_clusters = static_cast<std::uint16_t>(std::min(space.free / cluster, kMostClusters));
+  return answer;
+}
+
 int DriveStatus(Machine& machine, std::string_view drive) {
   int status = kDriveNotReady;
   ReadSectorZero(machine, DriveNumber(drive), status);

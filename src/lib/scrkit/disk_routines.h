@@ -16,6 +16,18 @@ constexpr int kDriveNotReady = 0x8003;
 // Drive 0 is A:, 1 is B:, and so on.
 void ReadSectorZero(Machine& machine, int drive_number, int& status);
 
+// The answer of DOS's free-space service for a drive (0 the current drive, 1 A:, 2 B:, ...):
+// 512-byte sectors, as few sectors a cluster (a power of two up to 128) as keep the cluster
+// counts within 16 bits; the byte counts are rounded down to whole clusters. A drive that
+// cannot be read answers FFFF hex sectors a cluster and zeros.
+struct DiskFreeAnswer {
+  std::uint16_t sectors_per_cluster = 0xFFFF;
+  std::uint16_t free_clusters = 0;
+  std::uint16_t bytes_per_sector = 0;
+  std::uint16_t total_clusters = 0;
+};
+DiskFreeAnswer QueryDiskFree(Machine& machine, int drive_number);
+
 // 0 when the drive named by the first letter of `drive` (either case, "a:", "C") can be read,
 // else a non-zero word (kDriveNotReady). A text that names no drive letter counts as not ready.
 int DriveStatus(Machine& machine, std::string_view drive);

@@ -279,7 +279,6 @@ void FieldEdit::Run(std::string& value, std::string& exit_key) {
       break;
     }
     if (IsExtended(key)) {
-      exit_key = std::string(1, key[1]);
       const int scan = ScanCode(key);
       if (scan == scan::kCtrlEnd) {
         if (layout_.text) {
@@ -303,19 +302,17 @@ void FieldEdit::Run(std::string& value, std::string& exit_key) {
                            hidden_));
         GetKey(source_, "", "", mode_);
       } else {
+        exit_key = std::string(1, key[1]);  // the keys the field does not use end it
         break;
       }
       continue;
     }
-    if (key == key::kEnter) {
-      exit_key.clear();
-      break;
-    }
+    if (key == key::kEnter) break;
     if (key == key::kEsc || key == key::kTab || key == kCharacter15) {
       exit_key = key;
       break;
     }
-    if (key.size() != 1) continue;  // "" past the end of a played-back recording
+    if (key.empty()) break;  // a played-back recording has run out
     layout_.text ? TextKey(key) : NumberKey(key);
   }
   if (layout_.text) {
@@ -349,7 +346,9 @@ std::string ExpandMask(std::string_view picture) {
     const std::size_t close = mask.find(')', i + 2);
     if (i + 1 < mask.size() && mask[i + 1] == '(' && close != std::string_view::npos) {
       const std::string_view count = mask.substr(i + 2, close - i - 2);
-      if (!count.empty() && count.find_first_not_of("0123456789") == std::string_view::npos) {
+      // A field is at most a screen wide, so three digits are enough for a count.
+      if (!count.empty() && count.size() <= 3 &&
+          count.find_first_not_of("0123456789") == std::string_view::npos) {
         out.append(static_cast<std::size_t>(std::stoi(std::string(count))), mask[i]);
         i = close;
         continue;

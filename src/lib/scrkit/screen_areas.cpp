@@ -32,6 +32,19 @@ void Blank(TextScreen& screen, int row1, int col1, int row2, int col2, int attr)
   PaintArea(screen, row1, col1, row2, col2, attr, attr);
 }
 
+// One axis of a scroll: the part of first..last that stays visible, where it goes, and the
+// part that is uncovered (none when the shift is 0).
+struct Span {
+  int source_first, source_last, dest_first;
+  int uncovered_first, uncovered_last;
+};
+
+Span Shifted(int first, int last, int shift) {
+  if (shift > 0) return {first + shift, last, first, last - shift + 1, last};
+  if (shift < 0) return {first, last + shift, first - shift, first, first - shift - 1};
+  return {first, last, first, 0, -1};
+}
+
 }  // namespace
 
 VideoMode ReadVideoMode(Machine& machine) {
@@ -53,13 +66,15 @@ void NormaliseCorners(int& row1, int& col1, int& row2, int& col2) {
 
 void CopyRectFromVideo(TextScreen& screen, int row1, int col1, int row2, int col2,
                        std::string& buffer) {
+  if (row2 < row1 || col2 < col1) return buffer.clear();
   buffer.resize(2 + 2 * static_cast<std::size_t>((row2 - row1 + 1) * (col2 - col1 + 1)));
   buffer[0] = static_cast<char>(col2 - col1);
   buffer[1] = static_cast<char>(row2 - row1);
   std::size_t at = 2;
   for (int row = row1; row <= row2; ++row) {
     for (int col = col1; col <= col2; ++col) {
-      const Cell& cell = VideoCell(screen, ComputeCellOffset(row - 1, col - 1));
+      const Cell cell =
+          OnScreen(row, col) ? VideoCell(screen, ComputeCellOffset(row - 1, col - 1)) : Cell{};
       buffer[at++] = static_cast<char>(cell.ch);
       buffer[at++] = static_cast<char>(cell.attr);
     }
@@ -85,6 +100,7 @@ void CopyRectToVideo(TextScreen& screen, int row, int col, const std::string& bu
 void SetRectAttributes(TextScreen& screen, int row1, int col1, int row2, int col2, int attr) {
   for (int row = row1; row <= row2; ++row) {
     for (int col = col1; col <= col2; ++col) {
+      if (!OnScreen(row, col)) continue;
       VideoCell(screen, ComputeCellOffset(row - 1, col - 1)).attr = static_cast<std::uint8_t>(attr);
     }
   }
@@ -95,7 +111,9 @@ void ReadRectChars(TextScreen& screen, int row1, int col1, int row2, int col2,
   buffer.clear();
   for (int row = row1; row <= row2; ++row) {
     for (int col = col1; col <= col2; ++col) {
-      buffer += static_cast<char>(VideoCell(screen, ComputeCellOffset(row - 1, col - 1)).ch);
+      buffer += OnScreen(row, col)
+                    ? static_cast<char>(VideoCell(screen, ComputeCellOffset(row - 1, col - 1)).ch)
+                    : ' ';
     }
   }
 }
@@ -164,30 +182,17 @@ void ScrollArea(TextScreen& screen, int& row1, int& col1, int& row2, int& col2, 
     Blank(screen, row1, col1, row2, col2, attr);
     return;
   }
-  // The block that stays visible, where it comes from and where it goes.
-  int source_top = row1, source_bottom = row2, dest_top = row1;
-  if (rows > 0) {
-    source_top = row1 + rows;
-  } else if (rows < 0) {
-    source_bottom = row2 + rows;
-    dest_top = row1 - rows;
-  }
-  int source_left = col1, source_right = col2, dest_left = col1;
-  if (cols > 0) {
-    source_left = col1 + cols;
-  } else if (cols < 0) {
-    source_right = col2 + cols;
-    dest_left = col1 - cols;
-  }
+  const Span down = Shifted(row1, row2, rows);
+  const Span across = Shifted(col1, col2, cols);
+  int source_top = down.source_first, source_bottom = down.source_last;
+  int source_left = across.source_first, source_right = across.source_last;
   std::string block;
   SaveArea(screen, source_top, source_left, source_bottom, source_right, block);
-  if (rows > 0) Blank(screen, row2 - rows + 1, col1, row2, col2, attr);
-  if (rows < 0) Blank(screen, row1, col1, row1 - rows - 1, col2, attr);
-  if (cols > 0) Blank(screen, row1, col2 - cols + 1, row2, col2, attr);
-  if (cols < 0) Blank(screen, row1, col1, row2, col1 - cols - 1, attr);
+  if (rows != 0) Blank(screen, down.uncovered_first, col1, down.uncovered_last, col2, attr);
+  if (cols != 0) Blank(screen, row1, across.uncovered_first, row2, across.uncovered_last, attr);
   // A block clipped at the top or left of the screen lands where its first visible cell was.
-  dest_top += std::max(1, source_top) - source_top;
-  dest_left += std::max(1, source_left) - source_left;
+  int dest_top = down.dest_first + std::max(1, source_top) - source_top;
+  int dest_left = across.dest_first + std::max(1, source_left) - source_left;
   RestoreArea(screen, dest_top, dest_left, block);
 }
 

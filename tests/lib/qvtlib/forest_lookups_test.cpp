@@ -11,6 +11,26 @@ SiteClasses Classes(std::int16_t asso, std::int16_t incl, std::int16_t roma, std
   return {asso, incl, roma, tsuo, humu, prsu, eros, umid, phob};
 }
 
+TEST(ModelLetter, FollowsTheVegetationBelt) {
+  EXPECT_EQ(ModelLetter("FAG"), "A");
+  EXPECT_EQ(ModelLetter("CAQ"), "A");
+  EXPECT_EQ(ModelLetter("PIC"), "P");
+  EXPECT_EQ(ModelLetter("fq"), "P");  // the codes are upper-case
+  EXPECT_EQ(ModelLetter(""), "P");
+}
+
+TEST(SiteScores, SumsRunFrom7To35AndModelPStandsThreeMetresBelowModelA) {
+  for (int column = 1; column <= SiteScoreTable::kColumns; ++column) {
+    EXPECT_EQ(kSiteScores.At(1, column), column + 6);
+    EXPECT_NEAR(kSiteScores.At(2, column) - kSiteScores.At(3, column), 3, 1e-9) << column;
+    if (column > 1) {
+      EXPECT_GT(kSiteScores.At(2, column), kSiteScores.At(2, column - 1));
+    }
+  }
+  EXPECT_EQ(kSiteScores.At(2, 1), 24);
+  EXPECT_EQ(kSiteScores.At(2, 29), 37.6);
+}
+
 TEST(ScoreClassLookup, DropsTheHighestAndLowestScoresAndLooksUpTheSum) {
   const struct {
     SiteClasses classes;
@@ -60,25 +80,32 @@ class LookupNearestClassTest : public ::testing::Test {
 };
 
 TEST_F(LookupNearestClassTest, ClampsStatureAndDiameterInPlace) {
-  SetRow(21, 11, {10, 20, 30, 40, 50, 60, 70});
-  std::int16_t stature = 40, diameter = 100;
-  // Model "P" stature 31 is row 21; 95 cm searches row 11 itself.
-  EXPECT_EQ(Lookup("P", stature, diameter, 33), 30);
-  EXPECT_EQ(stature, 31);
-  EXPECT_EQ(diameter, 95);
-
-  SetRow(1, 1, {20, 40, 60, 80, 100, 120, 140});
-  SetRow(1, 11, {25, 50, 75, 100, 125, 150, 175});
-  stature = 10, diameter = 30;
-  EXPECT_EQ(Lookup("A", stature, diameter, 100), 125);
-  EXPECT_EQ(stature, 24);
-  EXPECT_EQ(diameter, 45);
-
-  SetRow(14, 1, {5, 6, 7, 8, 9, 10, 11});
-  SetRow(14, 11, {1, 2, 3, 4, 5, 6, 7});
-  stature = 10, diameter = 45;
-  EXPECT_EQ(Lookup("P", stature, diameter, 9), 5);  // stature 24 of model "P" is row 14
-  EXPECT_EQ(stature, 24);
+  const struct {
+    const char* model;
+    std::int16_t stature, diameter, age;
+    int row, diameter_row;  // the cell that the clamped values choose
+    std::array<double, 7> ages, ages_at_95;
+    std::int16_t expected, expected_stature, expected_diameter;
+  } cases[] = {
+      // clang-format off
+      // Model "P" stature 31 is row 21; at 95 cm the search runs over row 11 itself.
+      {"P", 40, 100, 33, 21, 11, {10, 20, 30, 40, 50, 60, 70}, {10, 20, 30, 40, 50, 60, 70},
+       30, 31, 95},
+      {"A", 10, 30, 100, 1, 1, {20, 40, 60, 80, 100, 120, 140}, {25, 50, 75, 100, 125, 150, 175},
+       125, 24, 45},
+      {"P", 10, 45, 9, 14, 1, {5, 6, 7, 8, 9, 10, 11}, {1, 2, 3, 4, 5, 6, 7},
+       5, 24, 45},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    tables = HeightTables{};
+    SetRow(c.row, 11, c.ages_at_95);
+    SetRow(c.row, c.diameter_row, c.ages);
+    std::int16_t stature = c.stature, diameter = c.diameter;
+    EXPECT_EQ(Lookup(c.model, stature, diameter, c.age), c.expected) << c.model << c.stature;
+    EXPECT_EQ(stature, c.expected_stature);
+    EXPECT_EQ(diameter, c.expected_diameter);
+  }
 }
 
 TEST_F(LookupNearestClassTest, EqualDifferencesAfterRoundingKeepTheLowerColumn) {
