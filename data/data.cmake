@@ -10,6 +10,20 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/data/QVT.BAT ${CMAKE_SOURCE_DIR}/data/dos_text.cmake)
 list(APPEND QVT_IMAGE_FILES ${QVT_PROGRAM_DIR}/QVT.BAT)
 
+# The reference tables of the high-forest entry (volumes, heights, cultural models): a small
+# tool works them out from the formulas that it and the files' comments state.
+add_executable(qvt_reference_tables ${CMAKE_SOURCE_DIR}/data/reference_tables.cpp)
+target_link_libraries(qvt_reference_tables PRIVATE qvt_platform)
+set(QVT_REFERENCE_TABLES
+    ${QVT_DATA_DIR}/TAVCUB.TAB ${QVT_DATA_DIR}/TAVALT.TAB ${QVT_DATA_DIR}/MODCOL.TAB)
+add_custom_command(
+  OUTPUT ${QVT_REFERENCE_TABLES}
+  COMMAND qvt_reference_tables ${QVT_DATA_DIR}
+  DEPENDS qvt_reference_tables)
+list(APPEND QVT_IMAGE_FILES ${QVT_REFERENCE_TABLES})
+
+include(${CMAKE_SOURCE_DIR}/data/masks.cmake)
+
 include(${CMAKE_SOURCE_DIR}/data/manuals.cmake)
 
 add_custom_target(qvt_image ALL DEPENDS ${QVT_IMAGE_FILES})

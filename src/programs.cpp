@@ -3,6 +3,7 @@
 #include <array>
 
 #include "help/help_programs.h"
+#include "masks/mask_programs.h"
 #include "start/start_programs.h"
 #include "store_tools/store_tools.h"
 
@@ -15,6 +16,8 @@ constexpr std::size_t kMenuBlock = 2;
 constexpr std::array kPrograms = {
     ProgramInfo{"LOGOQVT", RunTitle, 0},
     ProgramInfo{"MENU0QVT", RunMainMenu, kMenuBlock},
+    ProgramInfo{"MASCHQVT", RunMaskDrawing, 0},
+    ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},

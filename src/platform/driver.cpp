@@ -13,23 +13,10 @@
 #include "platform/errors.h"
 #include "platform/line_console.h"
 #include "platform/terminal_console.h"
+#include "platform/text.h"
 
 namespace qvt {
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return out;
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
 
 // The first word of a command line and the rest (the command tail, its leading blanks kept
 // off).
