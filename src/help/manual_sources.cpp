@@ -175,7 +175,7 @@ std::vector<FieldRecord> EntryMaskFields(std::string_view table) {
 // The code type that a field is looked up under, or 0.
 char CodeTypeOf(const std::string& code, const std::string& mask) {
   static const std::map<std::string, char> kTypes = {
-      {"PIAS", 'A'}, {"SOTB", 'B'}, {"UNAM", 'C'}, {"IGM1", 'I'}, {"IGM2", 'I'}, {"TIF1", 'T'},
+      {"REVP", 'A'}, {"SOTB", 'B'}, {"UNAM", 'C'}, {"IGM1", 'I'}, {"IGM2", 'I'}, {"TIF1", 'T'},
       {"TIF2", 'T'}, {"CING", 'V'}, {"SPE", 'S'},  {"SDCE", 'L'}, {"DECI", 'L'},
   };
   const auto found = kTypes.find(code);
@@ -210,7 +210,8 @@ std::vector<std::string> FormOf(const FieldRecord& f) {
   if (f.computed) {
     form = "Campo calcolato dal programma: il cursore non vi si ferma."_pc;
   } else if (f.kind == 'N') {
-    form = "Numero di " + std::to_string(f.width) + " cifre";
+    form =
+        f.width == 1 ? std::string("Una cifra") : "Numero di " + std::to_string(f.width) + " cifre";
     if (decimals > 0) form += ", di cui " + std::to_string(decimals) + " decimali";
     if (!f.min.empty() && !f.max.empty()) {
       form += "; valori ammessi da " + Shown(f.min, f.factor) + " a " + Shown(f.max, f.factor);
@@ -221,11 +222,13 @@ std::vector<std::string> FormOf(const FieldRecord& f) {
                          : "Fino a " + std::to_string(f.width) + " caratteri fra: ") +
            f.allowed + ".";
   } else if (f.kind == 'A') {
-    form = "Testo di " + std::to_string(f.width) + " caratteri";
+    form = f.width == 1 ? std::string("Un carattere")
+                        : "Testo di " + std::to_string(f.width) + " caratteri";
     if (!f.min.empty() && static_cast<unsigned char>(f.min[0]) < ' ') {
       form += " (lettere, cifre e spazi).";
     } else if (!f.min.empty() && !f.max.empty()) {
-      form += ", ciascuno da " + f.min.substr(0, 1) + " a " + f.max.substr(0, 1) + ".";
+      form += std::string(f.width == 1 ? ", da " : ", ciascuno da ") + f.min.substr(0, 1) + " a " +
+              f.max.substr(0, 1) + ".";
     } else {
       form += ".";
     }
@@ -270,13 +273,17 @@ std::string TopicKeyOf(const FieldRecord& f) {
 void AppendTopic(std::vector<std::string>& out, const std::string& key, const Topic* topic,
                  const TopicNote* note) {
   out.push_back("> " + key);
+  // The title: the note's, else the field's help line, which says more than the labels (on
+  // an array they name only the place of an element).
   std::string title = key;
-  if (topic != nullptr && !topic->fields.empty()) {
-    const auto labelled = std::find_if(topic->fields.begin(), topic->fields.end(),
-                                       [](const FieldRecord& f) { return !f.label.empty(); });
-    if (labelled != topic->fields.end()) title += "  -  " + labelled->label;
+  std::string title_help;
+  if (note != nullptr && !note->title.empty()) {
+    title += "  -  " + note->title;
+  } else if (topic != nullptr && !topic->fields.empty()) {
+    const FieldRecord& first = topic->fields.front();
+    title_help = first.help.empty() ? first.label : first.help;
+    if (!title_help.empty()) title += "  -  " + title_help;
   }
-  if (note != nullptr && !note->title.empty()) title = key + "  -  " + note->title;
   out.push_back("#" + title);
   const FieldRecord* entered = nullptr;
   if (topic != nullptr && !topic->fields.empty()) {
@@ -288,10 +295,9 @@ void AppendTopic(std::vector<std::string>& out, const std::string& key, const To
       masks += " " + f.mask + (f.computed ? "*" : "");
       if (entered == nullptr && !f.computed) entered = &f;
     }
-    if (masks.find('*') != std::string::npos) masks += "   (* mostrato o calcolato)";
     out.push_back(masks);
     const FieldRecord& shown = entered != nullptr ? *entered : topic->fields.front();
-    if (!shown.help.empty()) out.push_back(" " + shown.help);
+    if (!shown.help.empty() && shown.help != title_help) out.push_back(" " + shown.help);
   }
   if (note != nullptr) {
     for (const auto& paragraph : note->paragraphs) {
@@ -447,10 +453,10 @@ std::vector<std::string> FieldManualSource(std::string_view field_table, const T
     if (std::find(masks.begin(), masks.end(), field.mask) == masks.end()) {
       masks.push_back(field.mask);
     }
+    // A mask lists its fields, but not the key and heading that it only repeats.
     auto& mask_keys = keys_by_mask[field.mask];
-    if (!field.computed && std::find(mask_keys.begin(), mask_keys.end(), key) == mask_keys.end()) {
-      mask_keys.push_back(key);
-    }
+    const bool listed = std::find(mask_keys.begin(), mask_keys.end(), key) != mask_keys.end();
+    if (!listed && (!field.computed || topic->fields.size() == 1)) mask_keys.push_back(key);
   }
   std::vector<std::string> others;
   for (const auto& [key, note] : notes) {
@@ -471,6 +477,9 @@ std::vector<std::string> FieldManualSource(std::string_view field_table, const T
       out.push_back("");
     }
   }
+  out.push_back(
+      std::string(" Nella voce di un campo, * dopo una maschera vuol dire che lì il campo è"_pc));
+  out.push_back(" solo mostrato o calcolato.");
   for (const auto& mask : masks) {
     out.push_back(" Maschera " + mask + ":");
     for (auto& line : LinkLines(keys_by_mask[mask])) out.push_back(std::move(line));

@@ -182,18 +182,20 @@ TEST(FieldManual, ATopicForEveryFieldCodeWithItsFormAndNote) {
   EXPECT_THAT(source, Contains(" {PIAS} {SPE(1)} {SPE(2)} {STOT} "));
   EXPECT_THAT(source, Contains(" Altre voci:"));
 
+  // The title takes the help line, which is not repeated below it.
   const int pias = RecordOf(manual, "PIAS");
-  EXPECT_EQ(Text(manual, pias), "PIAS  -  Piano n.");
-  EXPECT_EQ(Text(manual, pias + 1), " Maschere: F1 F2*   (* mostrato o calcolato)");
-  EXPECT_EQ(Text(manual, pias + 2), " Codice numerico del piano");
-  EXPECT_EQ(Text(manual, pias + 4), " Numero di 3 cifre; valori ammessi da 1 a 999.");
-  EXPECT_THAT(TopicText(manual, "PIAS"), HasSubstr("codice della lista dei piani di"));
+  EXPECT_EQ(Text(manual, pias), "PIAS  -  Codice numerico del piano");
+  EXPECT_EQ(Text(manual, pias + 1), " Maschere: F1 F2*");
+  EXPECT_EQ(Text(manual, pias + 2), "");
+  EXPECT_EQ(Text(manual, pias + 3), " Numero di 3 cifre; valori ammessi da 1 a 999.");
+  EXPECT_EQ(Text(manual, pias + 4), " Torna all'INDICE");
 
   const int stot = RecordOf(manual, "STOT");
-  EXPECT_EQ(Text(manual, stot + 4),
+  EXPECT_EQ(Text(manual, stot + 3),
             " La superficie della particella, in ettari. Deve valere SIMP + SBOS.");
-  EXPECT_EQ(manual.records[static_cast<std::size_t>(stot + 3)].links.size(), 2u);
-  EXPECT_EQ(Text(manual, stot + 8),
+  EXPECT_EQ(manual.records[static_cast<std::size_t>(stot + 2)].links.size(), 2u);
+  EXPECT_EQ(Text(manual, stot + 5), " Secondo paragrafo.");
+  EXPECT_EQ(Text(manual, stot + 7),
             " Numero di 7 cifre, di cui 4 decimali; valori ammessi da 0,0001 a 999,9999.");
   EXPECT_THAT(TopicText(manual, "SPE(1)"), Not(HasSubstr("vuoto")));
   EXPECT_THAT(TopicText(manual, "SPE(2)"), HasSubstr("lista delle specie; il campo"));
