@@ -21,7 +21,7 @@ TEST(CodeList, CommentsMayHoldAnyCommasAndItemsAreCutOrPadded) {
   EXPECT_EQ(parsed.records[0].Bytes(), "A001_1   Piano di prova" + std::string(45 - 14, ' '));
   EXPECT_EQ(parsed.records[1].code, "ABA     ");  // leading blanks skipped
   EXPECT_EQ(parsed.records[1].TrimmedName(), "Abete bianco");
-  EXPECT_EQ(parsed.records[2].code, "23001019");  // cut to 8
+  EXPECT_EQ(parsed.records[2].code, "23001019");                                       // cut to 8
   EXPECT_EQ(parsed.records[2].name, "Un nome lungo quarantasei caratteri: 12345678");  // 45
   EXPECT_EQ(parsed.records[2].Bytes().size(), 54u);
 }
