@@ -54,6 +54,9 @@ class Console {
   // Runs the user's command shell in `directory`, with the screen given over to it, until the
   // user types EXIT; the display is restored afterwards. Returns false when no shell can run.
   virtual bool RunShell(const std::string& directory, std::string_view banner) = 0;
+
+  // False for a console of plain lines, where nobody reads a message off the screen.
+  virtual bool Interactive() const { return true; }
 };
 
 }  // namespace qvt

@@ -12,17 +12,10 @@
 #include <sstream>
 
 #include "platform/errors.h"
+#include "platform/text.h"
 
 namespace qvt {
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return out;
-}
-
-bool SameNoCase(std::string_view a, std::string_view b) { return Upper(a) == Upper(b); }
 
 std::string Reason(int error) {
   switch (error) {

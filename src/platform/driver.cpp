@@ -13,23 +13,10 @@
 #include "platform/errors.h"
 #include "platform/line_console.h"
 #include "platform/terminal_console.h"
+#include "platform/text.h"
 
 namespace qvt {
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return out;
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
 
 // The first word of a command line and the rest (the command tail, its leading blanks kept
 // off).
@@ -85,6 +72,13 @@ int RunChainFrom(Machine& machine, ProgramTable programs, Next next, bool child)
       if (child || machine.started_by_hand) return 1;
       machine.CloseAllFiles();
       next = Next::Program(std::string(kMenuProgram));
+    } catch (const std::logic_error& error) {
+      // A fault of the program itself: still a message and the way back, never a crash.
+      ShowFailure(machine, std::string(program->name) + ".EXE",
+                  std::string("errore interno: ") + error.what());
+      if (child || machine.started_by_hand) return 1;
+      machine.CloseAllFiles();
+      next = Next::Program(std::string(kMenuProgram));
     }
     exit_code = next.exit_code;
   }
@@ -128,7 +122,7 @@ void ShowFailure(Machine& machine, std::string_view file, std::string_view reaso
   screen.Put(25, 1, std::string(kColumns, ' '), attr);
   screen.Put(24, 1, first.substr(0, kColumns), attr);
   screen.Put(25, 1, second, attr);
-  if (!machine.started_by_hand || isatty(STDIN_FILENO)) {
+  if (machine.console().Interactive()) {
     machine.DiscardKeys();
     machine.Beep();
     machine.WaitKey();

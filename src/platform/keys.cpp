@@ -1,5 +1,7 @@
 #include "platform/keys.h"
 
+#include "platform/text.h"
+
 #include <array>
 #include <cctype>
 #include <utility>
@@ -50,22 +52,11 @@ const std::array<NamedKey, 32>& NamedKeys() {
   return kNames;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 Key KeyNamed(std::string_view name) {
   for (const auto& named : NamedKeys()) {
-    if (SameName(named.name, name)) return named.key;
+    if (SameNoCase(named.name, name)) return named.key;
   }
   return "";
 }

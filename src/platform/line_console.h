@@ -18,6 +18,7 @@ class LineConsole : public Console {
   MouseState Mouse() override { return {}; }
   void SetMouseVisible(bool) override {}
   bool RunShell(const std::string&, std::string_view) override { return false; }
+  bool Interactive() const override { return false; }
 
  private:
   bool Fill(double timeout_seconds);

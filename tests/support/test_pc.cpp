@@ -46,18 +46,24 @@ TestPc::TestPc(int adapter_code, bool with_image)
     : home(with_image),
       console(adapter_code),
       disks(home.path()),
-      machine(console, disks, Machine::Options{.pauses = true}) {
-  ConnectChildren(machine, AllPrograms());
+      machine(console, disks, Machine::Options{.pauses = true}),
+      programs(AllPrograms()) {
+  ConnectChildren(machine, programs);
+}
+
+void TestPc::UsePrograms(ProgramTable table) {
+  programs = table;
+  ConnectChildren(machine, programs);
 }
 
 int TestPc::Run(std::string_view command_line) {
   machine.started_by_hand = false;
-  return RunCommand(machine, AllPrograms(), command_line);
+  return RunCommand(machine, programs, command_line);
 }
 
 int TestPc::RunByHand(std::string_view command_line) {
   machine.started_by_hand = true;
-  return RunCommand(machine, AllPrograms(), command_line);
+  return RunCommand(machine, programs, command_line);
 }
 
 std::string TestPc::Row(int row) const {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/disks.h"
+#include "platform/driver.h"
 #include "platform/machine.h"
 #include "platform/scripted_console.h"
 
@@ -48,10 +49,14 @@ class TestPc {
   std::string Screen() const;
   const Cell& CellAt(int row, int column) const;
 
+  // The programs that Run starts; a test may give its own table (AllPrograms() by default).
+  void UsePrograms(ProgramTable programs);
+
   TestHome home;
   ScriptedConsole console;
   Disks disks;
   Machine machine;
+  ProgramTable programs;
 };
 
 }  // namespace qvt::testing

@@ -1,22 +1,13 @@
 #include "lib/records/plot_record.h"
 
+#include "platform/text.h"
+
 #include <cctype>
 #include <cmath>
 #include <string>
 
 namespace qvt {
 namespace {
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 // The leading number of a text as the PC's VAL reads it: blanks skipped, an optional sign,
 // digits; anything else ends it.
