@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lib/qvtlib/file_test.h"
 #include "lib/records/code_table.h"
 #include "lib/records/environment_file.h"
 
@@ -41,14 +42,9 @@ void SetPlanKey(PlotRecord& record, std::string_view plan_code) {
 
 }  // namespace
 
-bool PlotDatabaseExists(const Disks& disks) {
-  const auto size = disks.Size(kPlotDatabase);
-  if (size && *size == 0) disks.Delete(kPlotDatabase);
-  return size.value_or(0) > 0;
-}
-
-void OpenPlotDatabase(IndexedTableStore& store, const Disks& disks) {
-  const bool existed = PlotDatabaseExists(disks);
+void OpenPlotDatabase(Machine& machine) {
+  IndexedTableStore& store = machine.store();
+  const bool existed = FileExists(machine, kPlotDatabase) == 1;
   store.OpenTable(kPlotDatabase, kPlotTableName, PlotRecordLayout(), kPlotTableFile);
   if (!existed) {
     store.CreateIndex(kPlotTableFile, kPlanIndex, false, {"PIAS", "REVP"});
@@ -62,7 +58,7 @@ void OpenPlotTable(Machine& machine) {
   IndexedTableStore& store = machine.store();
   store.Close(kPlotTableFile);
   store.Close(kCodeTableFile);
-  OpenPlotDatabase(store, machine.disks());
+  OpenPlotDatabase(machine);
   OpenCodeTable(store);
 }
 

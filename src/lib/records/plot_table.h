@@ -21,13 +21,9 @@ inline constexpr int kPlotTableFile = 1;
 inline constexpr std::string_view kPlanIndex = "IndP";
 inline constexpr std::string_view kPlotKeyIndex = "IndPP";
 
-// True when the plot database is there with a length above 0; an empty file is deleted, so that
-// the next open creates the database afresh.
-bool PlotDatabaseExists(const Disks& disks);
-
 // Opens table DATI3NT as file 1 with index IndPP selected. When the database was missing (or
-// empty) it is created with its two indexes.
-void OpenPlotDatabase(IndexedTableStore& store, const Disks& disks);
+// empty, which the file test deletes) it is created with its two indexes.
+void OpenPlotDatabase(Machine& machine);
 
 // Closes files 1 and 3, opens the plot table as OpenPlotDatabase does and the code table as
 // file 3 with index Ind.
