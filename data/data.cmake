@@ -25,6 +25,18 @@ foreach(name IN ITEMS CODQVT.DAT AMBIEQVT.DAT)
   list(APPEND QVT_IMAGE_FILES ${QVT_DATA_DIR}/${name})
 endforeach()
 
+# The reference tables of the high-forest entry (volumes, heights, cultural models): a small
+# tool works them out from the formulas that it and the files' comments state.
+add_executable(qvt_reference_tables ${CMAKE_SOURCE_DIR}/data/reference_tables.cpp)
+target_link_libraries(qvt_reference_tables PRIVATE qvt_platform)
+set(QVT_REFERENCE_TABLES
+    ${QVT_DATA_DIR}/TAVCUB.TAB ${QVT_DATA_DIR}/TAVALT.TAB ${QVT_DATA_DIR}/MODCOL.TAB)
+add_custom_command(
+  OUTPUT ${QVT_REFERENCE_TABLES}
+  COMMAND qvt_reference_tables ${QVT_DATA_DIR}
+  DEPENDS qvt_reference_tables)
+list(APPEND QVT_IMAGE_FILES ${QVT_REFERENCE_TABLES})
+
 add_custom_target(qvt_image ALL DEPENDS ${QVT_IMAGE_FILES})
 add_dependencies(qvt_image qvt_dos ${QVT_PROGRAMS_TARGETS})
 foreach(program IN LISTS QVT_PROGRAMS)

@@ -28,8 +28,9 @@ qvt_install_packages() {
 # Configures once and builds; silent when nothing changed.
 qvt_build() {
   if [ ! -f "$QVT_BUILD/build.ninja" ]; then
-    cmake -S "$QVT_ROOT" -B "$QVT_BUILD" -G Ninja "$@" >"$QVT_BUILD.log" 2>&1 ||
-      { cat "$QVT_BUILD.log" >&2; return 1; }
+    mkdir -p "$QVT_BUILD"
+    cmake -S "$QVT_ROOT" -B "$QVT_BUILD" -G Ninja "$@" >"$QVT_BUILD/configure.log" 2>&1 ||
+      { cat "$QVT_BUILD/configure.log" >&2; return 1; }
   fi
   local log
   if ! log=$(ninja -C "$QVT_BUILD" 2>&1); then

@@ -49,19 +49,21 @@ void Machine::Refresh(bool now) {
   console_.Show(Display{screen_, graphics_});
 }
 
+bool Machine::Trappable(const Key& key) const {
+  return !key.empty() && traps_.contains(key) && !running_traps_.contains(key);
+}
+
 bool Machine::RunTrapFor(const Key& key) {
-  if (in_trap_) return false;
-  auto it = traps_.find(key);
-  if (it == traps_.end()) return false;
-  auto handler = it->second;  // the handler may re-arm or disarm its own trap
-  in_trap_ = true;
+  if (!Trappable(key)) return false;
+  auto handler = traps_.at(key);  // the handler may re-arm or disarm its own trap
+  running_traps_.insert(key);
   try {
     handler();
   } catch (...) {
-    in_trap_ = false;
+    running_traps_.erase(key);
     throw;
   }
-  in_trap_ = false;
+  running_traps_.erase(key);
   return true;
 }
 
@@ -96,7 +98,7 @@ void Machine::DisarmAllTraps() { traps_.clear(); }
 void Machine::CheckTraps() {
   Refresh();
   const Key key = console_.PeekKey();
-  if (key.empty() || in_trap_ || !traps_.contains(key)) return;
+  if (!Trappable(key)) return;
   console_.ReadKey(0);
   RunTrapFor(key);
 }
@@ -109,7 +111,7 @@ void Machine::Pause(double seconds) {
   while (left > 0) {
     if (!console_.WaitForKey(left)) return;
     const Key key = console_.PeekKey();
-    if (key.empty() || in_trap_ || !traps_.contains(key)) return;  // any other key ends the pause
+    if (!Trappable(key)) return;  // any other key ends the pause
     console_.ReadKey(0);
     RunTrapFor(key);
     double elapsed = console_.Clock() - start;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,8 +91,9 @@ class Machine {
   Key Inkey();
   // Discards up to `count` keys already typed.
   void DiscardKeys(int count = 15);
-  // A handler that runs whenever `key` is pressed at a wait, in a pause or in CheckTraps; one
-  // handler at a time (a trap does not fire inside its own handler).
+  // A handler that runs whenever `key` is pressed at a wait, in a pause or in CheckTraps. A trap
+  // does not fire inside its own handler (its key then reaches the handler's own reads), but the
+  // other traps do.
   void ArmTrap(const Key& key, std::function<void()> handler);
   void DisarmTrap(const Key& key);
   void DisarmAllTraps();
@@ -136,6 +138,7 @@ class Machine {
   bool started_by_hand = false;
 
  private:
+  bool Trappable(const Key& key) const;
   bool RunTrapFor(const Key& key);
 
   Console& console_;
@@ -145,7 +148,7 @@ class Machine {
   Graphics graphics_;
   IndexedTableStore store_;
   std::map<Key, std::function<void()>> traps_;
-  bool in_trap_ = false;
+  std::set<Key> running_traps_;  // a trap does not fire inside its own handler
   std::vector<std::uint8_t> shared_;
   std::unique_ptr<PrintOutput> printer_;
   double last_refresh_ = -1;
