@@ -8,8 +8,15 @@
 namespace qvt {
 namespace {
 
-// The new database is built here and copied over the old one when it is complete.
+// The new database is built here and copied over the old one when it is complete. A journal
+// that a broken rebuild left beside it must not be played onto the next one.
 constexpr std::string_view kCodeDatabaseAside = "DATIQVT\\codqvt.new";
+constexpr std::string_view kCodeDatabaseAsideJournal = "DATIQVT\\codqvt.new-journal";
+
+void DeleteAside(const Disks& disks) {
+  disks.Delete(kCodeDatabaseAside);
+  disks.Delete(kCodeDatabaseAsideJournal);
+}
 
 std::string_view SkipLeadingBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -87,7 +94,7 @@ std::optional<CodeListError> RebuildCodeTable(Machine& machine, const CodeRebuil
   }
 
   store.Close(kCodeTableFile);
-  disks.Delete(kCodeDatabaseAside);
+  DeleteAside(disks);
   try {
     store.OpenTable(kCodeDatabaseAside, kCodeTableName, CodeRecordLayout(), kCodeTableFile);
     store.BeginTransaction(kCodeTableFile);
@@ -111,10 +118,10 @@ std::optional<CodeListError> RebuildCodeTable(Machine& machine, const CodeRebuil
     store.CreateIndex(kCodeTableFile, kCodeIndex, true, {"tiporec", "codirec"});
     store.Close(kCodeTableFile);
     disks.Copy(kCodeDatabaseAside, kCodeDatabase);
-    disks.Delete(kCodeDatabaseAside);
+    DeleteAside(disks);
   } catch (...) {
     store.Close(kCodeTableFile);
-    disks.Delete(kCodeDatabaseAside);
+    DeleteAside(disks);
     throw;
   }
 

@@ -5,6 +5,7 @@
 #include "lib/qvtlib/file_test.h"
 #include "lib/records/code_table.h"
 #include "lib/records/environment_file.h"
+#include "platform/text.h"
 
 namespace qvt {
 namespace {
@@ -25,12 +26,6 @@ constexpr std::array kCodedFields = {
 };
 
 constexpr int kMissTone = 300;
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 // PIAS, "_" and REVP of a plan code.
 void SetPlanKey(PlotRecord& record, std::string_view plan_code) {
