@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "lib/numbers/number_text.h"
 #include "lib/qvtlib/adapter_file.h"
 #include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/dos_shell.h"
@@ -122,7 +123,7 @@ class EnvironmentEditor {
 
   // " 1 º codice tipo amb. : " and the slot's code.
   std::string SlotLine(int slot) const {
-    return " " + std::to_string(slot) + " " + std::string("º codice tipo amb. : "_pc) +
+    return NumberText(slot) + std::string("º codice tipo amb. : "_pc) +
            environment_.slots[slot - 1];
   }
   void ShowSlots(int first_row) {
@@ -150,7 +151,7 @@ class EnvironmentEditor {
     int highlighted = 1;
     auto paint = [&](int type, bool on) {
       const SetType& shown = SetTypeOf(type);
-      screen_.Put(4 + type, 22, " " + std::to_string(type) + " = " + std::string(shown.label),
+      screen_.Put(4 + type, 22, NumberText(type) + "= " + std::string(shown.label),
                   on ? kBlackOnGrey : kGreyOnBlack);
     };
     for (int type = 1; type <= 7; ++type) paint(type, false);

@@ -1,7 +1,8 @@
 #include "lib/records/environment_file.h"
 
-#include <cctype>
 #include <vector>
+
+#include "lib/numbers/number_text.h"
 
 namespace qvt {
 namespace {
@@ -22,32 +23,26 @@ std::vector<std::string> FileLines(const Disks& disks) {
   return SplitTextLines(disks.Read(kEnvironmentFile));
 }
 
-bool Between(long value, long lowest, long highest) { return value >= lowest && value <= highest; }
+// A code read as a number: the value of its leading numeric part, 0 without one.
+bool Between(std::string_view code, double lowest, double highest) {
+  const double value = Val(code);
+  return value >= lowest && value <= highest;
+}
 
 }  // namespace
-
-long CodeNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
-}
 
 namespace environment_rules {
 bool WholeRegion(std::string_view) { return true; }
 bool Province(std::string_view code) {
-  return Fit(code, 7).substr(2, 5) == "00000" && Between(CodeNumber(code.substr(0, 2)), 23, 29);
+  return Fit(code, 7).substr(2, 5) == "00000" && Between(code.substr(0, 2), 23, 29);
 }
 bool MountainCommunity(std::string_view code) {
   const std::string text = Fit(code, 7);
-  return text.substr(0, 5) == "00000" && Between(CodeNumber(text.substr(5, 2)), 1, 18);
+  return text.substr(0, 5) == "00000" && Between(text.substr(5, 2), 1, 18);
 }
-bool Municipality(std::string_view code) { return Between(CodeNumber(code), 2300100, 2905100); }
-bool HydroUnit(std::string_view code) { return Between(CodeNumber(code), 1, 99); }
-bool Basin(std::string_view code) { return Between(CodeNumber(code), 101, 9999); }
+bool Municipality(std::string_view code) { return Between(code, 2300100, 2905100); }
+bool HydroUnit(std::string_view code) { return Between(code, 1, 99); }
+bool Basin(std::string_view code) { return Between(code, 101, 9999); }
 bool Plan(std::string_view code) { return code.size() >= 4 && code[3] == '_'; }
 }  // namespace environment_rules
 

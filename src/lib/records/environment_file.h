@@ -33,9 +33,6 @@ struct SetType {
   FirstCodeRule first_code_ok;
 };
 
-// The value of the leading number of a text, blanks skipped; 0 for a text without one.
-long CodeNumber(std::string_view text);
-
 namespace environment_rules {
 // The whole region needs no code: the slot holds seven zeros and a blank.
 bool WholeRegion(std::string_view code);

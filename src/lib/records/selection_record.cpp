@@ -1,6 +1,6 @@
 #include "lib/records/selection_record.h"
 
-#include <cctype>
+#include "lib/numbers/number_text.h"
 
 namespace qvt {
 
@@ -21,16 +21,7 @@ void SelectionRecord::SetText(const SelectionField& field, std::string_view text
   bytes_.replace(field.offset, field.width, value);
 }
 
-double SelectionRecord::Number(const SelectionField& field) const {
-  const std::string_view text = Text(field);
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  double value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
-}
+double SelectionRecord::Number(const SelectionField& field) const { return Val(Text(field)); }
 
 bool SelectionRecord::IsBlank(const SelectionField& field) const {
   const std::string_view text = Text(field);
