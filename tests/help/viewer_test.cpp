@@ -186,6 +186,28 @@ TEST_F(ManualViewer, F12OpensTheShellAndTheViewerComesBack) {
   EXPECT_EQ(shots[1], shots[0]);
 }
 
+TEST_F(ManualViewer, ALeftClickFollowsALinkAndTheButtonsActAsTheirKeys) {
+  Install("PROVA", {"#Primo", "vedi il {secondo}", "> SECONDO", "#Secondo"});
+  pc.console.SetMouse({.present = true, .row = 1, .column = 1, .buttons = 0});
+  // Each press is held until the next key; the key typed with it is lost to the click.
+  const auto press = [this](int row, int column, int buttons) {
+    pc.console.SetMouse({.present = true, .row = row, .column = column, .buttons = buttons});
+  };
+  pc.machine.ArmTrap("l", [&] { press(5, 12, 1); });   // on the link
+  pc.machine.ArmTrap("r", [&] { press(5, 12, 2); });   // the right button does nothing
+  pc.machine.ArmTrap("b", [&] { press(24, 60, 1); });  // the <= button
+  pc.machine.ArmTrap("u", [&] { press(5, 12, 0); });   // released
+  pc.console.TypeAhead(
+      "l{Left}uq"
+      "b{Left}uq"
+      "r{Left}uq{Esc}");
+  EXPECT_EQ(pc.Run("TOMOVIS DATIQVT\\PROVA"), 0);
+  ASSERT_EQ(shots.size(), 3u);
+  EXPECT_EQ(Text(0, 4), "Secondo");
+  EXPECT_EQ(Text(1, 4), "Primo");
+  EXPECT_EQ(Text(2, 4), "Primo");
+}
+
 TEST(ViewerButtons, AClickBelowTheTextPressesTheButtonOfItsColumn) {
   const struct {
     int column;
