@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "lib/scrkit/text_routines.h"
+#include "platform/text.h"
 
 namespace qvt::help {
 namespace {
@@ -30,18 +31,6 @@ struct KeyEntry {
   KeyKind kind;
   int record;
 };
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return out;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 std::string Padded(std::string text, std::size_t width) {
   text.resize(std::max(text.size(), width), ' ');
@@ -72,7 +61,7 @@ class Listing {
       contents_lines_ = 0;
       Heading(contents_);
     }
-    std::string title(TrimBlanks(title_line));
+    std::string title(Trim(title_line));
     if (title.size() % 2 == 1) title += ' ';
     const int dots = title.size() > 84 ? 0 : static_cast<int>(84 - title.size()) / 2;
     contents_ += title + scrkit::RepeatText(dots, ". ") + std::to_string(page_number_ + 1) + "\r\n";
@@ -163,7 +152,7 @@ TextLine CompileTextLine(std::string_view line) {
     out.listing += line.substr(at, open - at);
     const std::size_t close = line.find('}', open + 1);
     const std::size_t inner_end = close == std::string_view::npos ? line.size() : close;
-    const std::string key = Upper(TrimBlanks(line.substr(open + 1, inner_end - open - 1)));
+    const std::string key = Upper(Trim(line.substr(open + 1, inner_end - open - 1)));
     const int start = static_cast<int>(text.size()) + 1;
     const int end = start + static_cast<int>(key.size()) - 1;
     // A link that begins beyond the record's text gets no pair: its place, kept as one byte,
@@ -188,7 +177,7 @@ CompiledManual CompileManual(const std::vector<std::string>& source, std::string
   const auto add_key = [&entries](std::string_view key, KeyKind kind, int record) {
     const std::string field = KeyField(key);
     // An empty key could only be reached by an empty topic; it is not kept.
-    if (TrimBlanks(field).empty()) return;
+    if (Trim(field).empty()) return;
     entries.push_back({field, kind, record});
   };
   for (const auto& line : source) {

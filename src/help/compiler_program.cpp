@@ -10,6 +10,7 @@
 #include "lib/scrkit/text_routines.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 
 namespace qvt {
 namespace {
@@ -50,18 +51,6 @@ constexpr std::string_view kUsage[] = {
     "   nella versione finale del manuale ma solo in stampa",
 };
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return out;
-}
-
-std::string Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
-}
-
 void PrintLine(Machine& machine, std::string_view text) {
   machine.screen().Print(text);
   machine.screen().NewLine();
@@ -87,7 +76,7 @@ std::string Ask(Machine& machine, std::string_view question) {
     }
   }
   screen.NewLine();
-  return Trimmed(answer);
+  return std::string(Trim(answer));
 }
 
 struct Names {
@@ -107,10 +96,10 @@ std::string BaseNameOf(std::string_view source) {
 Names SettleNames(Machine& machine, const std::vector<std::string>& words, int count) {
   Names names;
   const auto word_or_ask = [&](int n, const std::string& question) {
-    return count >= n ? Trimmed(words[n]) : Ask(machine, question);
+    return count >= n ? std::string(Trim(words[n])) : Ask(machine, question);
   };
-  names.source =
-      count >= 1 ? Trimmed(words[1]) : Ask(machine, "Nome del file di testo (MANUALE.DOC) ");
+  names.source = count >= 1 ? std::string(Trim(words[1]))
+                            : Ask(machine, "Nome del file di testo (MANUALE.DOC) ");
   bool questions_end = names.source == kEndOfQuestions;
   if (names.source.empty() || questions_end) names.source = kDefaultSource;
   names.base = BaseNameOf(names.source);
@@ -171,7 +160,7 @@ std::string Refusal(const Disks& disks, const Names& names, const CompiledManual
 
 Next RunManualCompiler(Machine& machine, std::string_view tail) {
   PrintLine(machine, kBanner);
-  const std::string command = Upper(Trimmed(tail));
+  const std::string command = Upper(Trim(tail));
   if (command == "/H" || command == "/?") {
     for (const auto line : kUsage) PrintLine(machine, line);
     return Next::End();

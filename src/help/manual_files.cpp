@@ -5,15 +5,10 @@
 #include <limits>
 
 #include "platform/errors.h"
+#include "platform/text.h"
 
 namespace qvt::help {
 namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 // Unsigned byte order of two 20-character keys.
 int CompareKeys(std::string_view a, std::string_view b) {
@@ -64,7 +59,7 @@ ManualRecord ManualRecord::FromBytes(std::string_view bytes) {
 }
 
 std::string KeyField(std::string_view key) {
-  std::string field(TrimBlanks(key).substr(0, kKeyWidth));
+  std::string field(Trim(key).substr(0, kKeyWidth));
   for (char& ch : field) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   field.resize(kKeyWidth, ' ');
   return field;

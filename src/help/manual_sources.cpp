@@ -6,6 +6,7 @@
 
 #include "help/manual_files.h"
 #include "platform/cp437.h"
+#include "platform/text.h"
 
 namespace qvt::help {
 namespace {
@@ -15,20 +16,6 @@ namespace {
 constexpr int kWindowLines = 18;
 // The lines of a list's page before its codes: the title, the spaced heading and three more.
 constexpr int kLinesBeforeCodes = 5;
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return out;
-}
 
 std::string Padded(std::string_view text, std::size_t width) {
   std::string out(text.substr(0, width));
@@ -96,8 +83,7 @@ std::map<char, std::vector<Code>> ReadCodeList(const std::vector<std::string>& l
     const std::size_t comma = rest.find(',');
     if (comma == std::string_view::npos) continue;
     codes[static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])))].push_back(
-        {std::string(TrimBlanks(rest.substr(0, comma))),
-         std::string(TrimBlanks(rest.substr(comma + 1)))});
+        {std::string(Trim(rest.substr(0, comma))), std::string(Trim(rest.substr(comma + 1)))});
   }
   return codes;
 }
@@ -126,7 +112,7 @@ struct FieldRecord {
 };
 
 int Number(std::string_view text) {
-  text = TrimBlanks(text);
+  text = Trim(text);
   int value = 0;
   for (const char ch : text) {
     if (ch < '0' || ch > '9') break;
@@ -137,21 +123,21 @@ int Number(std::string_view text) {
 
 FieldRecord ReadField(std::string_view r) {
   FieldRecord f;
-  f.code = Upper(TrimBlanks(r.substr(4, 9)));
+  f.code = Upper(Trim(r.substr(4, 9)));
   f.first_subscript = Number(r.substr(13, 3));
   f.width = Number(r.substr(19, 3));
   f.computed = r.substr(24, 2) == " C";
   f.kind = r[27];
   f.lookup = r[29];
-  f.allowed = std::string(TrimBlanks(r.substr(30, 16)));
+  f.allowed = std::string(Trim(r.substr(30, 16)));
   f.factor = std::max(1, Number(r.substr(46, 6)));
-  f.min = std::string(TrimBlanks(r.substr(54, 8)));
-  f.max = std::string(TrimBlanks(r.substr(62, 8)));
-  f.mask = std::string(TrimBlanks(r.substr(70, 3)));
+  f.min = std::string(Trim(r.substr(54, 8)));
+  f.max = std::string(Trim(r.substr(62, 8)));
+  f.mask = std::string(Trim(r.substr(70, 3)));
   f.row = Number(r.substr(73, 3));
   f.column = Number(r.substr(76, 3));
-  f.label = std::string(TrimBlanks(r.substr(79, 33)));
-  f.help = std::string(TrimBlanks(r.substr(112, 56)));
+  f.label = std::string(Trim(r.substr(79, 33)));
+  f.help = std::string(Trim(r.substr(112, 56)));
   return f;
 }
 
@@ -420,15 +406,15 @@ TopicNotes ParseTopicNotes(const std::vector<std::string>& lines) {
     paragraph.clear();
   };
   for (const auto& raw : lines) {
-    const std::string_view line = TrimBlanks(raw);
+    const std::string_view line = Trim(raw);
     if (line.starts_with("*")) continue;
     if (line.starts_with("=")) {
       end_paragraph();
-      std::string_view rest = TrimBlanks(line.substr(1));
+      std::string_view rest = Trim(line.substr(1));
       const std::size_t blank = rest.find(' ');
       const std::string key = Upper(rest.substr(0, blank));
       current = &notes[key];
-      if (blank != std::string_view::npos) current->title = TrimBlanks(rest.substr(blank));
+      if (blank != std::string_view::npos) current->title = Trim(rest.substr(blank));
     } else if (line.empty()) {
       end_paragraph();
     } else {
