@@ -184,7 +184,9 @@ std::string Shown(std::string_view digits, long factor) {
   const int decimals = static_cast<int>(std::lround(std::log10(static_cast<double>(factor))));
   if (decimals <= 0) return std::to_string(value);
   std::string fraction = std::to_string(value % factor);
-  fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+  if (fraction.size() < static_cast<std::size_t>(decimals)) {
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+  }
   return std::to_string(value / factor) + "," + fraction;
 }
 
