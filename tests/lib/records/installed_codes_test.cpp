@@ -113,6 +113,14 @@ TEST_F(InstalledCodes, SpeciesOfTheSummaryGroupsWithTheirVolumeTables) {
   for (const std::string& code : codes_['L']) EXPECT_TRUE(Has('S', code)) << code;
 }
 
+TEST_F(InstalledCodes, TheFirstEnvironmentIsTheWholeRegionAndAnInstalledPlan) {
+  const Environment environment = ReadEnvironmentFile(Disks(QVT_IMAGE_DIR));
+  EXPECT_EQ(environment.set_type, 1);
+  EXPECT_EQ(environment.slots[0], "0000000 ");
+  EXPECT_EQ(environment.plan_code, "001_1   ");
+  EXPECT_TRUE(Has('A', "001_1"));
+}
+
 TEST_F(InstalledCodes, TheInstalledDatabaseHoldsEveryCodeOfTheList) {
   testing::TestPc pc;
   IndexedTableStore& store = pc.machine.store();
