@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "install/install_programs.h"
 #include "start/start_programs.h"
 #include "store_tools/store_tools.h"
 
@@ -16,6 +17,9 @@ constexpr std::array kPrograms = {
     ProgramInfo{"MENU0QVT", RunMainMenu, kMenuBlock},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
+    ProgramInfo{"INST_QVT", RunInstaller, 0},
+    ProgramInfo{"DISKVER", RunDiskVerify, 0, true},
+    ProgramInfo{"RASTOUT", RunRasterOut, 0, true},
 };
 
 }  // namespace
