@@ -100,6 +100,7 @@ class RasterConverter {
     pos_ += kBandSeparator.size();
     section_start_ = pos_;
     preview_ = machine_.SetScreenMode(kPreviewMode);
+    machine_.screen().ClearPage();  // a new screen mode starts blank
   }
 
   // The bit-image lines of a section; true when a section end led to another band separator,

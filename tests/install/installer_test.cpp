@@ -352,7 +352,7 @@ TEST_F(InstallerTest, StopsOnTooLittleRoomAndOnEndInThePause) {
   EXPECT_EQ(Install(machine, {}).exit_code, 0);
   EXPECT_THAT(AllScreens(), HasSubstr("Spazio libero trovato sul drive D:   1,000,000bytes "
                                       "insufficienti per copiare il"));
-  EXPECT_THAT(AllScreens(), HasSubstr(" Spazio libero trovato sul drive D:   1,000,000 bytes\n"));
+  EXPECT_THAT(AllScreens(), HasSubstr(" Spazio libero trovato sul drive D:   1,000,000 bytes "));
   EXPECT_THAT(keys.ScreenText(),
               HasSubstr("E` OPPORTUNO VERIFICARE LO SPAZIO LIBERO SUL DISCO D:"));
   EXPECT_EQ(keys.Tones().front(), (ToneRecord{300, 2}));
