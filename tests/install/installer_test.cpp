@@ -234,6 +234,9 @@ TEST_F(InstallerTest, InstallsEachFloppyTypeAskingForItsFloppiesInTurn) {
     }
     EXPECT_EQ(Installed("DATIQVT/CODQVT.DOC"), c.with_manual_sources);
     EXPECT_FALSE(Installed("RASTOUT.EXE"));  // on no floppy's range
+    // Files that no floppy carries are passed over without a status line.
+    EXPECT_THAT(AllScreens(), Not(HasSubstr("PROISAMD.EXE")));
+    EXPECT_THAT(AllScreens(), Not(HasSubstr("QVT.PIC")));
     EXPECT_THAT(keys.ScreenText(), HasSubstr("Installazione terminata - Togliere l'ultimo floppy"));
     EXPECT_EQ(disks.CurrentDirectory(), "C:\\QVT");
   }
