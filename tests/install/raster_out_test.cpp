@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <random>
 #include <vector>
 
+#include "programs.h"
 #include "support/test_pc.h"
 
 namespace qvt {
@@ -181,6 +183,57 @@ TEST_F(RasterOutTest, EndsCleanlyOnTruncatedAndArbitraryInput) {
     EXPECT_LE(out.size(), 300 * input.size() + kPageEnd.size()) << run;
     EXPECT_TRUE(out.ends_with(kPageEnd)) << run;
   }
+}
+
+// A console whose clock runs on at every look, so that each bit-image line is shown; it keeps
+// the preview's pixels as they were at each showing.
+class PreviewCamera : public ScriptedConsole {
+ public:
+  void Show(const Display& display) override {
+    ScriptedConsole::Show(display);
+    if (display.graphics.InGraphics()) frames.push_back(display.graphics);
+  }
+  double Clock() override { return clock_ += 1; }
+  std::vector<Graphics> frames;
+
+ private:
+  double clock_ = 0;
+};
+
+TEST(RasterOutPreview, GrowsDownTheScreenAndScrollsNearTheBottom) {
+  testing::TestHome home(false);
+  home.Write("C/QVT/RASTOUT.EXE", "program");
+  PreviewCamera camera;
+  Disks disks(home.path());
+  Machine machine(camera, disks, {});
+  // Line k has only its column k set, with the top dot: a dot at x = 7k/8, rounded.
+  std::string input = kSeparator;
+  constexpr int kLines = 60;
+  for (int k = 1; k <= kLines; ++k) {
+    std::string columns(kLines + 1, '\0');
+    columns[k] = '\x80';
+    input += ImageLine(columns);
+  }
+  home.Write("C/QVT/STAMPA.PRN", input);
+  ASSERT_EQ(RunCommand(machine, AllPrograms(), "RASTOUT"), 0);
+  ASSERT_EQ(camera.frames.size(), static_cast<std::size_t>(kLines));
+
+  auto x_of = [](int k) { return static_cast<int>(std::lround(7.0 * k / 8)); };
+  int y = 0;  // the row under the newest line
+  for (int k = 1; k <= kLines; ++k) {
+    y += 8;
+    const bool scrolls = y >= 464;
+    if (scrolls) y -= 16;
+    const Graphics& frame = camera.frames[k - 1];
+    EXPECT_EQ(frame.PixelAt(x_of(k), y - 8), 1) << "line " << k;
+    EXPECT_EQ(k == 58 || k == 60, scrolls) << "line " << k;
+    if (scrolls) {
+      // The line before moved up with the screen.
+      EXPECT_EQ(frame.PixelAt(x_of(k - 1), y - 16), 1) << "line " << k;
+      EXPECT_EQ(frame.PixelAt(x_of(k - 1), y), 0) << "line " << k;
+    }
+  }
+  EXPECT_EQ(y, 448);
 }
 
 TEST_F(RasterOutTest, AMissingOrEmptyInputFileIsSaidAndNothingIsPrinted) {
