@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "help/help_programs.h"
 #include "install/install_programs.h"
+#include "masks/mask_programs.h"
 #include "start/start_programs.h"
 #include "store_tools/store_tools.h"
 
@@ -15,8 +17,14 @@ constexpr std::size_t kMenuBlock = 2;
 constexpr std::array kPrograms = {
     ProgramInfo{"LOGOQVT", RunTitle, 0},
     ProgramInfo{"MENU0QVT", RunMainMenu, kMenuBlock},
+    ProgramInfo{"CONFAQVT", RunEnvironmentEditor, 0},
+    ProgramInfo{"MASCHQVT", RunMaskDrawing, 0},
+    ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
+    ProgramInfo{"TOMOVIS", RunManualViewer, 0},
+    ProgramInfo{"TOMOBLD", RunManualCompiler, 0, true},
+    ProgramInfo{"PRDOCQVT", RunTextPager, 0},
     ProgramInfo{"INST_QVT", RunInstaller, 0},
     ProgramInfo{"DISKVER", RunDiskVerify, 0, true},
     ProgramInfo{"RASTOUT", RunRasterOut, 0, true},

@@ -1,5 +1,7 @@
 #include "lib/lists/list_window.h"
 
+#include "lib/numbers/rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,7 +86,7 @@ bool MoveInList(const ListWindowStyle& style, int count, const Key& key, ListPos
 int ScrollMarkLine(const ListWindowStyle& style, int count, int current) {
   if (count <= 1) return 1;
   return static_cast<int>(
-      std::nearbyint(static_cast<double>(current - 1) / (count - 1) * (style.lines - 1) + 1));
+      Nearest(static_cast<double>(current - 1) / (count - 1) * (style.lines - 1) + 1));
 }
 
 void SoundSignal(Machine& machine, Signal signal) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "lib/numbers/number_text.h"
+#include "lib/numbers/rounding.h"
 #include "lib/qvtlib/file_test.h"
 #include "platform/disks.h"
 
@@ -13,18 +15,6 @@ namespace {
 
 constexpr int kFirstProbedMode = 1;
 constexpr int kLastProbedMode = 13;
-
-// The number that begins a text, as the PC reads one: blanks skipped, then a decimal number;
-// 0 when there is none.
-double LeadingNumber(const std::string& text) {
-  const char* start = text.c_str();
-  while (*start == ' ') ++start;
-  if (!(std::isdigit(static_cast<unsigned char>(*start)) || *start == '-' || *start == '+' ||
-        *start == '.')) {
-    return 0;
-  }
-  return std::strtod(start, nullptr);
-}
 
 }  // namespace
 
@@ -48,7 +38,7 @@ int ReadAdapterCode(Machine& machine) {
   const auto lines = SplitTextLines(machine.disks().Read(kAdapterCodeFile));
   if (lines.empty()) return kMonochromeAdapter;
   const std::string first_item = lines[0].substr(0, lines[0].find(','));
-  return static_cast<int>(std::nearbyint(LeadingNumber(first_item)));
+  return static_cast<int>(Nearest(Val(first_item)));
 }
 
 void WriteAdapterCode(Machine& machine, int code) {

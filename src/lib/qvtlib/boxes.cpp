@@ -1,5 +1,7 @@
 #include "lib/qvtlib/boxes.h"
 
+#include "lib/numbers/rounding.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -18,7 +20,7 @@ constexpr std::array<BoxCharacters, 4> kBoxCharacters = {{
     {219, 219, 219, 219, 219, 219, 219, 219},  // full block
 }};
 
-int Whole(double value) { return static_cast<int>(std::nearbyint(value)); }
+int Whole(double value) { return static_cast<int>(Nearest(value)); }
 
 }  // namespace
 

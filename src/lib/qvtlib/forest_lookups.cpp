@@ -95,19 +95,19 @@ void LookupNearestClass(std::string_view model, std::int16_t& stature, std::int1
 
   int chosen = 1;
   std::int64_t nearest = 0;
-  for (int column = 1; column <= HeightTables::kColumns; ++column) {
-    const std::int64_t difference = Nearest(std::fabs(age - tables.At(row, diameter_row, column)));
+  for (int column = 1; column <= HeightTables::kThird; ++column) {
+    const std::int64_t difference = Nearest(std::fabs(age - tables(row, diameter_row, column)));
     if (column == 1 || difference < nearest) {
       nearest = difference;
       chosen = column;
     }
   }
-  if (tables.At(row, diameter_row, 1) == 0) {
+  if (tables(row, diameter_row, 1) == 0) {
     // No ages for this diameter: the diameter argument gets a default of the stature row.
     diameter =
         static_cast<std::int16_t>(model_a ? 5 * ((row + 1) / 2) + 60 : 5 * ((row + 12) / 2) + 60);
   }
-  model_age = static_cast<std::int16_t>(Nearest(tables.At(row, kLargestDiameterRow, chosen)));
+  model_age = static_cast<std::int16_t>(Nearest(tables(row, kLargestDiameterRow, chosen)));
 }
 
 void SelectVolumeTables(std::string_view model, std::string_view structure,

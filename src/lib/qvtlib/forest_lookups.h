@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "lib/records/reference_tables.h"
+
 namespace qvt {
 
 // The model letter of a plot: "A" when its vegetation belt code (`CING`) holds an "F" or a
@@ -25,28 +27,6 @@ struct SiteScoreTable {
 
 // The table every program uses; the entry program fills its copy from it at start-up.
 extern const SiteScoreTable kSiteScores;
-
-// Ages of the height tables: 21 stature rows (1..13 model "A", cultural statures 24..36;
-// 14..21 model "P", statures 24..31) by 11 diameter rows (row j is the maximum diameter
-// 40 + 5j cm, 45..95) by 7 columns; subscripts count from 1.
-struct HeightTables {
-  static constexpr int kStatures = 21;
-  static constexpr int kDiameters = 11;
-  static constexpr int kColumns = 7;
-  std::array<double, kStatures * kDiameters * kColumns> ages{};
-  double At(int stature, int diameter, int column) const {
-    return ages[Index(stature, diameter, column)];
-  }
-  double& At(int stature, int diameter, int column) {
-    return ages[Index(stature, diameter, column)];
-  }
-
- private:
-  static std::size_t Index(int stature, int diameter, int column) {
-    return static_cast<std::size_t>(((stature - 1) * kDiameters + (diameter - 1)) * kColumns +
-                                    (column - 1));
-  }
-};
 
 // The nine site classes of a plot, as the plot record holds them (1..5).
 struct SiteClasses {

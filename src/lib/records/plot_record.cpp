@@ -1,5 +1,6 @@
 #include "lib/records/plot_record.h"
 
+#include "lib/numbers/digit_text.h"
 #include "platform/text.h"
 
 #include <cctype>
@@ -7,23 +8,7 @@
 #include <string>
 
 namespace qvt {
-namespace {
-
-// The leading number of a text as the PC's VAL reads it: blanks skipped, an optional sign,
-// digits; anything else ends it.
-double LeadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  double value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    value = value * 10 + (text[i] - '0');
-  }
-  return negative ? -value : value;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const PlotColumn* FindPlotColumn(std::string_view name) {
   const int number = PlotColumnNumber(name);
@@ -67,21 +52,11 @@ void PlotRecord::SetText(Field field, std::string_view text) {
 }
 
 double PlotRecord::Value(Field field) const {
-  return LeadingNumber(Text(field)) / std::pow(10.0, field.Decimals());
+  return DigitValue(Text(field), std::pow(10.0, field.Decimals()));
 }
 
 void PlotRecord::SetDigits(Field field, double value) {
-  const int width = field.Width();
-  const double scaled = std::nearbyint(value * std::pow(10.0, field.Decimals()));
-  const bool negative = scaled < 0;
-  std::string digits = std::to_string(static_cast<long long>(std::fabs(scaled)));
-  const int room = negative ? width - 1 : width;
-  if (static_cast<int>(digits.size()) > room || std::fabs(scaled) >= 1e18) {
-    SetText(field, std::string(width, '*'));
-    return;
-  }
-  digits.insert(0, room - digits.size(), '0');
-  SetText(field, negative ? "-" + digits : digits);
+  SetText(field, DigitText(value, field.Width(), field.Decimals()));
 }
 
 std::string PlotRecord::PlanCode() const {

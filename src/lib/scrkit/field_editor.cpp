@@ -312,7 +312,7 @@ void FieldEdit::Run(std::string& value, std::string& exit_key) {
       exit_key = key;
       break;
     }
-    if (key.size() != 1) continue;  // "" past the end of a played-back recording
+    if (key.empty()) break;  // a played-back recording has run out
     layout_.text ? TextKey(key) : NumberKey(key);
   }
   if (layout_.text) {

@@ -42,7 +42,8 @@ std::string ExpandMask(std::string_view picture);
 //   position; untouched, it keeps its old digits.
 // Enter ends the edit with `exit_key` empty; Esc, Tab and character 15 end it and are given back
 // in `exit_key`; any other extended key, or a mouse click, ends it with its scan-code character
-// (or the 7-character click text) in `exit_key`. A refused key sounds a short 269 Hz tone.
+// (or the 7-character click text) in `exit_key`; a played-back recording that runs out ends it
+// as Enter does. A refused key sounds a short 269 Hz tone.
 void EditField(KeySource& source, int row, int col, std::string_view picture, int attr,
                int cursor_attr, int flags, std::string& value, std::string& exit_key, int mode);
 

@@ -148,7 +148,7 @@ int SelectMenu(KeySource& source, MenuRecord& menu, int mode) {
       menu.current = current;
       return current;
     }
-    if (key == key::kEsc) {
+    if (key == key::kEsc || key.empty()) {  // empty: a played-back recording has run out
       menu.current = 0;
       return 0;
     }

@@ -52,7 +52,8 @@ std::string DrawMenu(TextScreen& screen, MenuRecord& menu);
 
 // Lets the user choose: the current item is highlighted, Left and Right (bar) or Up and Down
 // (pull-down) move to the previous or next item, wrapping round, Enter chooses, Esc gives 0; a
-// left click on an item chooses it, a click of both buttons counts as Esc. The choice is
+// left click on an item chooses it, a click of both buttons (or a played-back recording that
+// runs out) counts as Esc. The choice is
 // written into `current` and returned. `mode` is passed to GetKey.
 int SelectMenu(KeySource& source, MenuRecord& menu, int mode);
 

@@ -68,7 +68,7 @@ TEST(ScoreClassLookup, ASumOutsideTheTableLeavesTheResultAsItWas) {
 class LookupNearestClassTest : public ::testing::Test {
  protected:
   void SetRow(int stature_row, int diameter_row, std::array<double, 7> ages) {
-    for (int m = 1; m <= 7; ++m) tables.At(stature_row, diameter_row, m) = ages[m - 1];
+    for (int m = 1; m <= 7; ++m) tables(stature_row, diameter_row, m) = ages[m - 1];
   }
   std::int16_t Lookup(const char* model, std::int16_t& stature, std::int16_t& diameter,
                       std::int16_t age) {

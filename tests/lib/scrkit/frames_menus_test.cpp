@@ -131,6 +131,16 @@ TEST_F(Menus, AClickOnAnItemChoosesItAndBothButtonsCountAsEsc) {
   EXPECT_EQ(Select(menu, key_mode::kKeyboard | key_mode::kMouse), 0);
 }
 
+TEST_F(Menus, ARecordedSessionPlaysBackAndItsEndCountsAsEsc) {
+  MenuRecord menu = BarMenu();
+  DrawMenu(screen(), menu);
+  pc.home.Write("C/QVT/TASTI.REC", std::string("\"\0M\"\r\n\"\r\"\r\n", 11));
+  KeyRecording recording(pc.disks, "TASTI.REC");
+  KeySource source{pc.machine, mouse, &recording};
+  EXPECT_EQ(SelectMenu(source, menu, key_mode::kPlayback), 2);
+  EXPECT_EQ(SelectMenu(source, menu, key_mode::kPlayback), 0);
+}
+
 TEST_F(Menus, APullDownMenuIsABoxWithItsItemsOneColumnInside) {
   MenuRecord menu;
   menu.kind = 1;
