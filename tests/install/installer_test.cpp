@@ -296,6 +296,8 @@ TEST_F(InstallerTest, AChecksWrongCopyStopsTheInstallationWithAnErrorCode) {
   // A copy that cannot be written whole (a full disk) stops the program just so.
   fs::remove_all(home.path() / "C" / "QVT");
   Write(home.path() / "C" / std::string(kDiskSizeFile), "2600000\n");
+  Write(floppies / "PROGRAMMI-1" / "INST_QVT.EXE", "the installer");
+  Write(floppies / "PROGRAMMI-1" / "QVTRT.SO", std::string(3000000, 'x'));
   keys.Type(KeysUpToTheType(4) + "1{Enter}");
   inserted.clear();
   in_drive.clear();
