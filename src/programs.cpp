@@ -3,6 +3,7 @@
 #include <array>
 
 #include "help/help_programs.h"
+#include "install/install_programs.h"
 #include "masks/mask_programs.h"
 #include "start/start_programs.h"
 #include "store_tools/store_tools.h"
@@ -24,6 +25,9 @@ constexpr std::array kPrograms = {
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},
     ProgramInfo{"TOMOBLD", RunManualCompiler, 0, true},
     ProgramInfo{"PRDOCQVT", RunTextPager, 0},
+    ProgramInfo{"INST_QVT", RunInstaller, 0},
+    ProgramInfo{"DISKVER", RunDiskVerify, 0, true},
+    ProgramInfo{"RASTOUT", RunRasterOut, 0, true},
 };
 
 }  // namespace
