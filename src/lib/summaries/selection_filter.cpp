@@ -39,13 +39,14 @@ std::string TerritoryKey(std::string_view scope, const PlotRecord& p) {
   return "";
 }
 
+// "Reg." and "P.A." scopes have no territorial test (the plans are chosen by the reading).
 bool TerritoryInUse(const SelectionRecord& s) {
-  return s.Text(sel::ScopeType) != "P.A." && s.ScopeCode(1) != "0000000";
+  return !TerritoryKey(s.Text(sel::ScopeType), PlotRecord()).empty() &&
+         s.ScopeCode(1) != "0000000";
 }
 
 bool TerritoryPasses(const PlotRecord& p, const CriterionContext& c) {
   const std::string key = TerritoryKey(c.selection.Text(sel::ScopeType), p);
-  if (key.empty()) return true;
   for (int slot = 1; slot <= kScopeSlots; ++slot) {
     const std::string_view code = c.selection.ScopeCode(slot);
     // A free slot stands for no territory, so it matches no plot (not even a blank one).
