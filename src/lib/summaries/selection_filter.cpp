@@ -41,8 +41,7 @@ std::string TerritoryKey(std::string_view scope, const PlotRecord& p) {
 
 // "Reg." and "P.A." scopes have no territorial test (the plans are chosen by the reading).
 bool TerritoryInUse(const SelectionRecord& s) {
-  return !TerritoryKey(s.Text(sel::ScopeType), PlotRecord()).empty() &&
-         s.ScopeCode(1) != "0000000";
+  return !TerritoryKey(s.Text(sel::ScopeType), PlotRecord()).empty() && s.ScopeCode(1) != "0000000";
 }
 
 bool TerritoryPasses(const PlotRecord& p, const CriterionContext& c) {

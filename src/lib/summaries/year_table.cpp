@@ -44,6 +44,7 @@ constexpr std::array kYearMembers = {
 ReferencePeriod PeriodOf(const SelectionRecord& selection) {
   ReferencePeriod period{static_cast<int>(Nearest(selection.Number(selection::AUMI))), 0};
   const double last = selection.Number(selection::AUMA);
+  if (last <= 0) return period;  // no period set
   while (period.count < kPeriodYears && period.Year(period.count) <= last) ++period.count;
   return period;
 }

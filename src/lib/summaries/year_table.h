@@ -25,7 +25,7 @@ enum class YearTableKind {
 };
 
 // The years of the period: from AUMI, one a year while not past AUMA, at most ten; none when
-// AUMA is before AUMI.
+// AUMA is 0 (no period) or before AUMI.
 struct ReferencePeriod {
   int first = 0;
   int count = 0;
