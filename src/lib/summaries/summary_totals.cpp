@@ -20,11 +20,29 @@ constexpr int kEstimate = 3;
 constexpr int kNoSurvey = 4;
 constexpr int kCoppice = 5;
 
+// The value of a field as PlotRecord::Value reads it, without its general number parsing for
+// the usual stored form (blanks, then digits only): the summing reads some 80 fields a plot.
+double Number(const PlotRecord& p, Field field) {
+  constexpr double kFactor[] = {1, 10, 100, 1000, 10000};
+  const std::string_view text = p.Text(field);
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  std::int64_t digits = 0;
+  std::size_t end = i;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+    digits = digits * 10 + (text[end++] - '0');
+  }
+  const bool more =
+      end < text.size() && std::string_view("+-.EeDd").find(text[end]) != std::string_view::npos;
+  if (more || field.Decimals() > 4) return p.Value(field);
+  return static_cast<double>(digits) / kFactor[field.Decimals()];
+}
+
 double Ratio(double part, double whole) { return whole == 0 ? 0 : part / whole; }
 double Pct(double part, double whole) { return Ratio(part, whole) * 100; }
 
 // A one-digit class of the record as a number.
-int Class(const PlotRecord& p, Column c) { return static_cast<int>(Nearest(p.Value(c))); }
+int Class(const PlotRecord& p, Column c) { return static_cast<int>(Nearest(Number(p, c))); }
 
 // Keeps the first plot that reaches a strictly better value.
 void Higher(Extreme& e, double value, std::string_view key) {
@@ -46,7 +64,7 @@ void AddSpecialInformation(Summary& s, const PlotRecord& p) {
   if (Class(p, ACCI) > 1) ++s.roughness_count;
   if (Class(p, VIA1) > 1) {
     ++s.road_count;
-    s.road_km += p.Value(KIL1);
+    s.road_km += Number(p, KIL1);
   }
   if (Class(p, INFR) > 1) ++s.infrastructure_count;
   if (const int k = Class(p, PRTU); k >= 2 && k <= 4) ++s.tourism_pressure_count[k];
@@ -58,22 +76,22 @@ void AddSpecialInformation(Summary& s, const PlotRecord& p) {
 double RegressionStature(const PlotRecord& p, const SelectionRecord& selection) {
   const std::string_view form = selection.Text(selection::FRST).substr(0, 4);
   const bool uneven = form == "IRRE" || form == "CONF" || form == "DISE";
-  const double h = uneven ? p.Value(SCOL) : p.Value(STAT);
-  return h == 0 ? p.Value(STAT) + 2 : h;
+  const double h = uneven ? Number(p, SCOL) : Number(p, STAT);
+  return h == 0 ? Number(p, STAT) + 2 : h;
 }
 
 void AddHighForest(Summary& s, const PlotRecord& p, std::string_view key, int survey,
                    const SelectionRecord& selection) {
-  const double wooded = p.Value(SBOS);
+  const double wooded = Number(p, SBOS);
   ++s.high_forest_plot_count;
   s.high_forest_surface += wooded;
-  s.high_forest_volume += p.Value(VATP);
-  const double stock = p.Value(MAUR);
+  s.high_forest_volume += Number(p, VATP);
+  const double stock = Number(p, MAUR);
   Lower(s.min_stock_per_ha, stock, key);
   Higher(s.max_stock_per_ha, stock, key);
 
   if (survey < kEstimate) {
-    const double basal_area = p.Value(ABUR);  // m2 per ha
+    const double basal_area = Number(p, ABUR);  // m2 per ha
     s.basal_area_sum += basal_area * wooded;
     Lower(s.min_basal_area, basal_area, key);
     Higher(s.max_basal_area, basal_area, key);
@@ -85,21 +103,21 @@ void AddHighForest(Summary& s, const PlotRecord& p, std::string_view key, int su
     s.regression_sum_xy += x * stock;
   }
 
-  const double stature = p.Value(STAT);
+  const double stature = Number(p, STAT);
   s.stature_sum += stature;
   Lower(s.min_stature, stature, key);
   Higher(s.max_stature, stature, key);
-  const double potential = p.Value(SPOT);
+  const double potential = Number(p, SPOT);
   s.potential_stature_sum += potential;
   Lower(s.min_potential_stature, potential, key);
   Higher(s.max_potential_stature, potential, key);
-  const double cultural = p.Value(SCOL);
+  const double cultural = Number(p, SCOL);
   s.cultural_stature_sum += cultural;
   Lower(s.min_cultural_stature, cultural, key);
   Higher(s.max_cultural_stature, cultural, key);
 
-  s.current_increment += p.Value(ICTR);
-  s.total_cut += p.Value(RTFU);
+  s.current_increment += Number(p, ICTR);
+  s.total_cut += Number(p, RTFU);
   if (const int k = Class(p, SFFU); k >= 1 && k <= kHealthClasses) {
     ++s.health_count[k];
     s.health_surface[k] += wooded;
@@ -108,29 +126,29 @@ void AddHighForest(Summary& s, const PlotRecord& p, std::string_view key, int su
   if (const int coppice = Class(p, CEDU); coppice > 1) {
     if (coppice == 2) ++s.under_coppice_local_count;
     if (coppice == 3) ++s.under_coppice_spread_count;
-    s.under_coppice_mass += p.Value(MSCE);
+    s.under_coppice_mass += Number(p, MSCE);
     if (const int k = Class(p, SFCE); k >= 1 && k <= kHealthClasses) {
       ++s.under_coppice_health_count[k];
       s.under_coppice_health_surface[k] += wooded;
     }
   }
 
-  if (p.Value(AUCE(1)) != 0) ++s.under_coppice_plan_count;
+  if (Number(p, AUCE(1)) != 0) ++s.under_coppice_plan_count;
   for (int k = 1; k <= AUCE.info().elements; ++k) {
-    if (p.Value(AUCE(k)) > 0) {
-      s.under_coppice_plan_surface += p.Value(SUCE(k));
-      s.under_coppice_plan_mass += p.Value(MUCE(k));
+    if (Number(p, AUCE(k)) > 0) {
+      s.under_coppice_plan_surface += Number(p, SUCE(k));
+      s.under_coppice_plan_mass += Number(p, MUCE(k));
     }
   }
-  if (p.Value(ANOM(1)) > 0) ++s.improvement_plot_count;
+  if (Number(p, ANOM(1)) > 0) ++s.improvement_plot_count;
   for (int k = 1; k <= ANOM.info().elements; ++k) {
-    if (p.Value(ANOM(k)) > 0) s.improvement_mass += p.Value(MAOM(k));
+    if (Number(p, ANOM(k)) > 0) s.improvement_mass += Number(p, MAOM(k));
   }
 }
 
 void AddCoppice(Summary& s, const PlotRecord& p, std::string_view key) {
-  const double wooded = p.Value(SBOS);
-  const double stock = p.Value(MCEQ);  // q
+  const double wooded = Number(p, SBOS);
+  const double stock = Number(p, MCEQ);  // q
   ++s.coppice_plot_count;
   s.coppice_surface += wooded;
   s.coppice_stock += stock;
@@ -142,22 +160,22 @@ void AddCoppice(Summary& s, const PlotRecord& p, std::string_view key) {
   if (per_ha > s.coppice_max_stock_per_ha.value) {
     s.coppice_max_stock_per_ha = {static_cast<double>(Nearest(per_ha)), std::string(key)};
   }
-  s.coppice_total_cut += p.Value(RTPA);
-  s.coppice_plan_surface += p.Value(STCO);
+  s.coppice_total_cut += Number(p, RTPA);
+  s.coppice_plan_surface += Number(p, STCO);
   if (const int k = Class(p, SFCE); k >= 1 && k <= kHealthClasses) {
     ++s.coppice_health_count[k];
     s.coppice_health_surface[k] += wooded;
   }
-  if (p.Value(PROF) > 0 || p.Value(NCCI) > 0) {
+  if (Number(p, PROF) > 0 || Number(p, NCCI) > 0) {
     ++s.conifer_plot_count;
-    s.conifer_stock += p.Value(PROF);
+    s.conifer_stock += Number(p, PROF);
   }
   if (const int k = Class(p, SFFU); k >= 1 && k <= kHealthClasses) {
     ++s.conifer_health_count[k];
     s.conifer_health_surface[k] += wooded;
   }
-  const double work_surface = p.Value(SOPM);
-  const double work_mass = p.Value(ROPM);
+  const double work_surface = Number(p, SOPM);
+  const double work_mass = Number(p, ROPM);
   if (work_surface > 0 || work_mass > 0) ++s.coppice_improvement_plot_count;
   if (work_surface > 0) s.coppice_improvement_surface += work_surface;
   if (work_mass > 0) s.coppice_improvement_mass += work_mass;
@@ -171,10 +189,10 @@ void AddSpecies(Summary& s, const PlotRecord& p, double mass, bool tally) {
     const int g = SpeciesGroupOf(species);
     if (tally) {
       for (int r = 1; r <= kDiameterClasses; ++r) {
-        s.group_tally[r][g] += static_cast<std::int32_t>(Nearest(p.Value(NA(i, r))));
+        s.group_tally[r][g] += static_cast<std::int32_t>(Nearest(Number(p, NA(i, r))));
       }
     }
-    s.group_mass[g - 1] += p.Value(PER(i)) * mass / 100;
+    s.group_mass[g - 1] += Number(p, PER(i)) * mass / 100;
   }
 }
 
@@ -240,40 +258,40 @@ Summary::Summary() {
 
 void AddPlotToSummary(Summary& s, const PlotRecord& p, std::string_view key,
                       const SelectionRecord& selection) {
-  s.total_surface += p.Value(STOT);
-  s.unproductive_surface += p.Value(SIMP);
-  s.non_wooded_productive_surface += p.Value(SPNB);
+  s.total_surface += Number(p, STOT);
+  s.unproductive_surface += Number(p, SIMP);
+  s.non_wooded_productive_surface += Number(p, SPNB);
   AddSpecialInformation(s, p);
 
-  const int survey = static_cast<int>(Nearest(p.Value(RIL1)));
+  const int survey = static_cast<int>(Nearest(Number(p, RIL1)));
   if (survey == kNoSurvey) {
     if (FrstIs(p, "INCOLTO")) ++s.uncultivated_plot_count;
     if (FrstIs(p, "PRATERIA")) ++s.grassland_plot_count;
     return;
   }
-  const double wooded = p.Value(SBOS);
+  const double wooded = Number(p, SBOS);
   s.wooded_surface += wooded;
   ++s.wooded_plot_count;
   if (survey == kCalliperCount) {
     s.callipered_surface += wooded;
-    s.callipered_trees += p.Value(NATP);
-    s.callipered_volume += p.Value(VATP);
+    s.callipered_trees += Number(p, NATP);
+    s.callipered_volume += Number(p, VATP);
   } else if (survey == kRelascope) {
     s.relascope_surface += wooded;
-    s.relascope_trees += p.Value(NATP);
-    s.relascope_volume += p.Value(VATP);
+    s.relascope_trees += Number(p, NATP);
+    s.relascope_volume += Number(p, VATP);
   } else if (survey == kEstimate) {
     s.estimated_surface += wooded;
-    s.estimated_volume += p.Value(VATP);
+    s.estimated_volume += Number(p, VATP);
   }
 
   if (survey < kNoSurvey) {
     AddHighForest(s, p, key, survey, selection);
     const bool tally = selection.Text(selection::EEPI) == "P" && survey < kEstimate;
-    AddSpecies(s, p, p.Value(VATP), tally);  // m3
+    AddSpecies(s, p, Number(p, VATP), tally);  // m3
   } else if (survey == kCoppice) {
     AddCoppice(s, p, key);
-    AddSpecies(s, p, p.Value(MCEQ) / 10, false);  // tens of quintals, about m3 of wood
+    AddSpecies(s, p, Number(p, MCEQ) / 10, false);  // tens of quintals, about m3 of wood
   }
 }
 
