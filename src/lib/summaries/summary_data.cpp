@@ -79,6 +79,13 @@ void VisitSummaryValues(S& s, V& v) {
     }
     v.T(e.plot, kPlotKeyWidth);
   };
+  const auto health = [&v](auto& classes) {
+    for (int k = 1; k <= kHealthClasses; ++k) {
+      v.I(classes.count[k]);
+      v.S(classes.pct[k]);
+      v.D(classes.surface[k]);
+    }
+  };
   extreme(s.max_stock_per_ha, false);
   extreme(s.min_stock_per_ha, false);
   v.D(s.mean_basal_area);
@@ -99,11 +106,7 @@ void VisitSummaryValues(S& s, V& v) {
   v.D(s.total_cut);
   v.S(s.cut_per_ha);
   v.S(s.cut_rate);
-  for (int k = 1; k <= kHealthClasses; ++k) {
-    v.I(s.health_count[k]);
-    v.S(s.health_pct[k]);
-    v.D(s.health_surface[k]);
-  }
+  health(s.health);
   v.I(s.under_coppice_count);
   v.S(s.under_coppice_pct);
   v.I(s.under_coppice_local_count);
@@ -111,11 +114,7 @@ void VisitSummaryValues(S& s, V& v) {
   v.I(s.under_coppice_spread_count);
   v.S(s.under_coppice_spread_pct);
   v.D(s.under_coppice_mass);
-  for (int k = 1; k <= kHealthClasses; ++k) {
-    v.I(s.under_coppice_health_count[k]);
-    v.S(s.under_coppice_health_pct[k]);
-    v.D(s.under_coppice_health_surface[k]);
-  }
+  health(s.under_coppice_health);
   v.I(s.under_coppice_plan_count);
   v.S(s.under_coppice_plan_pct);
   v.D(s.under_coppice_plan_surface);
@@ -142,19 +141,11 @@ void VisitSummaryValues(S& s, V& v) {
   v.S(s.coppice_cut_per_ha);
   v.S(s.coppice_cut_rate);
   v.D(s.coppice_plan_surface);
-  for (int k = 1; k <= kHealthClasses; ++k) {
-    v.I(s.coppice_health_count[k]);
-    v.S(s.coppice_health_pct[k]);
-    v.D(s.coppice_health_surface[k]);
-  }
+  health(s.coppice_health);
   v.L(s.conifer_plot_count);
   v.S(s.conifer_plot_pct);
   v.S(s.conifer_stock);
-  for (int k = 1; k <= kHealthClasses; ++k) {
-    v.I(s.conifer_health_count[k]);
-    v.S(s.conifer_health_pct[k]);
-    v.D(s.conifer_health_surface[k]);
-  }
+  health(s.conifer_health);
   v.I(s.coppice_improvement_plot_count);
   v.S(s.coppice_improvement_plot_pct);
   v.L(s.coppice_improvement_surface);  // whole hectares, rounded once here

@@ -44,6 +44,16 @@ double Pct(double part, double whole) { return Ratio(part, whole) * 100; }
 // A one-digit class of the record as a number.
 int Class(const PlotRecord& p, Column c) { return static_cast<int>(Nearest(Number(p, c))); }
 
+// A health class digit 1 to 4 counts the plot and its wooded surface; others count nowhere.
+void AddHealth(HealthClasses& classes, int k, double wooded) {
+  if (k < 1 || k > kHealthClasses) return;
+  ++classes.count[k];
+  classes.surface[k] += wooded;
+}
+void HealthShares(HealthClasses& classes, double plots) {
+  for (int k = 1; k <= kHealthClasses; ++k) classes.pct[k] = Pct(classes.count[k], plots);
+}
+
 // Keeps the first plot that reaches a strictly better value.
 void Higher(Extreme& e, double value, std::string_view key) {
   if (value > e.value) e = {value, std::string(key)};
@@ -118,19 +128,13 @@ void AddHighForest(Summary& s, const PlotRecord& p, std::string_view key, int su
 
   s.current_increment += Number(p, ICTR);
   s.total_cut += Number(p, RTFU);
-  if (const int k = Class(p, SFFU); k >= 1 && k <= kHealthClasses) {
-    ++s.health_count[k];
-    s.health_surface[k] += wooded;
-  }
+  AddHealth(s.health, Class(p, SFFU), wooded);
 
   if (const int coppice = Class(p, CEDU); coppice > 1) {
     if (coppice == 2) ++s.under_coppice_local_count;
     if (coppice == 3) ++s.under_coppice_spread_count;
     s.under_coppice_mass += Number(p, MSCE);
-    if (const int k = Class(p, SFCE); k >= 1 && k <= kHealthClasses) {
-      ++s.under_coppice_health_count[k];
-      s.under_coppice_health_surface[k] += wooded;
-    }
+    AddHealth(s.under_coppice_health, Class(p, SFCE), wooded);
   }
 
   if (Number(p, AUCE(1)) != 0) ++s.under_coppice_plan_count;
@@ -162,18 +166,12 @@ void AddCoppice(Summary& s, const PlotRecord& p, std::string_view key) {
   }
   s.coppice_total_cut += Number(p, RTPA);
   s.coppice_plan_surface += Number(p, STCO);
-  if (const int k = Class(p, SFCE); k >= 1 && k <= kHealthClasses) {
-    ++s.coppice_health_count[k];
-    s.coppice_health_surface[k] += wooded;
-  }
+  AddHealth(s.coppice_health, Class(p, SFCE), wooded);
   if (Number(p, PROF) > 0 || Number(p, NCCI) > 0) {
     ++s.conifer_plot_count;
     s.conifer_stock += Number(p, PROF);
   }
-  if (const int k = Class(p, SFFU); k >= 1 && k <= kHealthClasses) {
-    ++s.conifer_health_count[k];
-    s.conifer_health_surface[k] += wooded;
-  }
+  AddHealth(s.conifer_health, Class(p, SFFU), wooded);
   const double work_surface = Number(p, SOPM);
   const double work_mass = Number(p, ROPM);
   if (work_surface > 0 || work_mass > 0) ++s.coppice_improvement_plot_count;
@@ -333,10 +331,8 @@ void FinishSummary(Summary& s) {
     s.mean_stature = s.stature_sum / high_forest;
     s.mean_potential_stature = s.potential_stature_sum / high_forest;
     s.mean_cultural_stature = s.cultural_stature_sum / high_forest;
-    for (int k = 1; k <= kHealthClasses; ++k) {
-      s.health_pct[k] = Pct(s.health_count[k], high_forest);
-      s.under_coppice_health_pct[k] = Pct(s.under_coppice_health_count[k], s.under_coppice_count);
-    }
+    HealthShares(s.health, high_forest);
+    HealthShares(s.under_coppice_health, s.under_coppice_count);
     s.mean_stock_per_ha = Ratio(s.high_forest_volume, s.high_forest_surface);
     s.mean_basal_area = Ratio(s.basal_area_sum, s.callipered_surface + s.relascope_surface);
     s.current_increment_per_ha = Ratio(s.current_increment, s.high_forest_surface);
@@ -365,10 +361,8 @@ void FinishSummary(Summary& s) {
     s.coppice_cut_per_ha = Ratio(s.coppice_total_cut, s.coppice_plan_surface);
     s.coppice_cut_rate = Pct(s.coppice_total_cut, s.coppice_stock);
   }
-  for (int k = 1; k <= kHealthClasses; ++k) {
-    s.coppice_health_pct[k] = Pct(s.coppice_health_count[k], coppice);
-    s.conifer_health_pct[k] = Pct(s.conifer_health_count[k], coppice);
-  }
+  HealthShares(s.coppice_health, coppice);
+  HealthShares(s.conifer_health, coppice);
   s.conifer_plot_pct = Pct(s.conifer_plot_count, coppice);
   s.coppice_improvement_plot_pct = Pct(s.coppice_improvement_plot_count, coppice);
 

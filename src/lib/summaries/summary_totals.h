@@ -41,6 +41,13 @@ struct Extreme {
 template <typename T, int N>
 using From1 = std::array<T, N + 1>;
 
+// Plots of each health class, their share of the plots of their kind, and their wooded surface.
+struct HealthClasses {
+  From1<int, kHealthClasses> count{};
+  From1<double, kHealthClasses> pct{};
+  From1<double, kHealthClasses> surface{};
+};
+
 struct Summary {
   // The plots and the land.
   int plot_count = 0;
@@ -134,9 +141,7 @@ struct Summary {
   double total_cut = 0;
   double cut_per_ha = 0;
   double cut_rate = 0;
-  From1<int, kHealthClasses> health_count{};
-  From1<double, kHealthClasses> health_pct{};
-  From1<double, kHealthClasses> health_surface{};
+  HealthClasses health;
 
   // The coppice beneath the high forest, and the improvement works of the high forest.
   int under_coppice_count = 0;
@@ -146,9 +151,7 @@ struct Summary {
   int under_coppice_spread_count = 0;
   double under_coppice_spread_pct = 0;
   double under_coppice_mass = 0;
-  From1<int, kHealthClasses> under_coppice_health_count{};
-  From1<double, kHealthClasses> under_coppice_health_pct{};
-  From1<double, kHealthClasses> under_coppice_health_surface{};
+  HealthClasses under_coppice_health;
   int under_coppice_plan_count = 0;
   double under_coppice_plan_pct = 0;
   double under_coppice_plan_surface = 0;
@@ -179,15 +182,11 @@ struct Summary {
   double coppice_cut_per_ha = 0;
   double coppice_cut_rate = 0;
   double coppice_plan_surface = 0;
-  From1<int, kHealthClasses> coppice_health_count{};
-  From1<double, kHealthClasses> coppice_health_pct{};
-  From1<double, kHealthClasses> coppice_health_surface{};
+  HealthClasses coppice_health;
   std::int32_t conifer_plot_count = 0;
   double conifer_plot_pct = 0;
   double conifer_stock = 0;
-  From1<int, kHealthClasses> conifer_health_count{};
-  From1<double, kHealthClasses> conifer_health_pct{};
-  From1<double, kHealthClasses> conifer_health_surface{};
+  HealthClasses conifer_health;
   int coppice_improvement_plot_count = 0;
   double coppice_improvement_plot_pct = 0;
   // Summed exactly; shown and written rounded to whole hectares.

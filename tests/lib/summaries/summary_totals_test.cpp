@@ -197,9 +197,9 @@ TEST_F(MixedSummary, HighForestStandAndExtremes) {
   EXPECT_DOUBLE_EQ(s.increment_pct, 2);        // 140 / 7000
   EXPECT_DOUBLE_EQ(s.cut_per_ha, 610 / 26.5);  // 360 + 250
   EXPECT_DOUBLE_EQ(s.cut_rate, 610.0 / 7000 * 100);
-  EXPECT_EQ(s.health_count[1], 2);
-  EXPECT_DOUBLE_EQ(s.health_surface[1], 16.5);
-  EXPECT_DOUBLE_EQ(s.health_pct[2], 100.0 / 3);
+  EXPECT_EQ(s.health.count[1], 2);
+  EXPECT_DOUBLE_EQ(s.health.surface[1], 16.5);
+  EXPECT_DOUBLE_EQ(s.health.pct[2], 100.0 / 3);
 }
 
 TEST_F(MixedSummary, TheStockEstimateOfTwoPlotsIsTheLineThroughThem) {
@@ -219,7 +219,7 @@ TEST_F(MixedSummary, CoppiceBeneathImprovementWorksAndCoppicePlots) {
   EXPECT_EQ(s.under_coppice_count, 1);
   EXPECT_DOUBLE_EQ(s.under_coppice_local_pct, 100);
   EXPECT_DOUBLE_EQ(s.under_coppice_mass, 50);
-  EXPECT_EQ(s.under_coppice_health_count[2], 1);
+  EXPECT_EQ(s.under_coppice_health.count[2], 1);
   EXPECT_EQ(s.under_coppice_plan_count, 1);
   EXPECT_DOUBLE_EQ(s.under_coppice_plan_surface, 3);  // 2,0 + 1,0 ha
   EXPECT_DOUBLE_EQ(s.under_coppice_plan_mass, 140);   // 100 + 40 q
@@ -235,11 +235,11 @@ TEST_F(MixedSummary, CoppiceBeneathImprovementWorksAndCoppicePlots) {
   EXPECT_EQ(s.coppice_min_stock_per_ha.plot, "XYZ_1B0020");
   EXPECT_DOUBLE_EQ(s.coppice_cut_per_ha, 50);  // 300 q on 6 ha of plan
   EXPECT_DOUBLE_EQ(s.coppice_cut_rate, 300.0 / 840 * 100);
-  EXPECT_EQ(s.coppice_health_count[1], 2);
+  EXPECT_EQ(s.coppice_health.count[1], 2);
   EXPECT_EQ(s.conifer_plot_count, 1);
   EXPECT_DOUBLE_EQ(s.conifer_stock, 30);
-  EXPECT_EQ(s.conifer_health_count[3], 1);
-  EXPECT_DOUBLE_EQ(s.conifer_health_pct[3], 50);
+  EXPECT_EQ(s.conifer_health.count[3], 1);
+  EXPECT_DOUBLE_EQ(s.conifer_health.pct[3], 50);
   EXPECT_EQ(s.coppice_improvement_plot_count, 2);
   EXPECT_DOUBLE_EQ(s.coppice_improvement_surface, 0.8);
   EXPECT_DOUBLE_EQ(s.coppice_improvement_mass, 10);
