@@ -346,5 +346,21 @@ TEST(Summary, NothingSummedLeavesEveryMinimumAndMeanAtZero) {
   EXPECT_FALSE(s.regression_definable);
 }
 
+class TableSumming : public ::testing::Test, public testing::PlotTableFixture {};
+
+TEST_F(TableSumming, ListedPlotsAreReadFromTheTableAndAGoneOneIsPassedOver) {
+  Insert({Plot("ABC_1", "A0010", {{RIL1, "4"}, {STOT, "0012500"}}),
+          Plot("ABC_1", "A0011", {{RIL1, "4"}, {STOT, "0020000"}}),
+          Plot("ABC_2", "A0010", {{RIL1, "4"}, {STOT, "0030000"}})});
+  const std::vector<PlotListEntry> list = {{"ABC_2A0010"}, {"ABC_1A0012"}, {"ABC_1A0010"}};
+  std::vector<int> positions;
+  const Summary s =
+      SumSelectedPlots(list, TablePlots(store, kPlotTableFile), BlankSelection(),
+                       [&](const PlotListEntry&, int at) { positions.push_back(at); });
+  EXPECT_EQ(s.plot_count, 3);
+  EXPECT_DOUBLE_EQ(s.total_surface, 4.25);  // 3 + 1,25; A0012 is not in the table
+  EXPECT_EQ(positions, (std::vector<int>{1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace qvt
