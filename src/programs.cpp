@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "help/help_programs.h"
+#include "install/install_programs.h"
 #include "masks/mask_programs.h"
 #include "start/start_programs.h"
 #include "store_tools/store_tools.h"
@@ -20,6 +22,12 @@ constexpr std::array kPrograms = {
     ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
+    ProgramInfo{"TOMOVIS", RunManualViewer, 0},
+    ProgramInfo{"TOMOBLD", RunManualCompiler, 0, true},
+    ProgramInfo{"PRDOCQVT", RunTextPager, 0},
+    ProgramInfo{"INST_QVT", RunInstaller, 0},
+    ProgramInfo{"DISKVER", RunDiskVerify, 0, true},
+    ProgramInfo{"RASTOUT", RunRasterOut, 0, true},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "platform/cp437.h"
+#include "platform/disk_check.h"
 #include "platform/errors.h"
 #include "platform/line_console.h"
 #include "platform/terminal_console.h"
@@ -170,6 +171,13 @@ int RunCommand(Machine& machine, ProgramTable programs, std::string_view line) {
         // REN gives the new name in the old file's directory.
         const std::size_t slash = from.find_last_of("\\/:");
         disks.Rename(from, (slash == std::string::npos ? "" : from.substr(0, slash + 1)) + to);
+      }
+      return 0;
+    }
+    if (word == "CHKDSK") {
+      for (const auto& report_line : CheckDisk(disks, tail)) {
+        machine.screen().Print(report_line);
+        machine.screen().NewLine();
       }
       return 0;
     }

@@ -103,7 +103,8 @@ class IndexedTableStore {
 
   // Groups the writes on the file number's database (through any of its file numbers) into one
   // durable step: Commit keeps all of them, Rollback or a failed Commit none. Without it, each
-  // write is durable on its own. Closing the database's last file number rolls back.
+  // write is durable on its own. One transaction at a time on a database: a second
+  // BeginTransaction throws StoreError. Closing the database's last file number rolls back.
   void BeginTransaction(int file);
   void Commit(int file);
   void Rollback(int file);

@@ -1,7 +1,6 @@
 #include "platform/store_schema.h"
 
 #include <cctype>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -98,13 +97,21 @@ std::string OpenStoredTable(StoreDatabase& db, std::string_view table, const Rec
 }
 
 std::string LayoutFromSql(std::string_view create_table) {
-  static const std::regex kColumn(
-      "\"([A-Za-z0-9_]+)\" TEXT GENERATED ALWAYS AS \\(CAST\\(substr\\(\"_RECORD\", "
-      "([0-9]+), ([0-9]+)\\)");
+  // Each column reads: "NAME" TEXT GENERATED ALWAYS AS (CAST(substr("_RECORD", OFFSET, WIDTH)
+  const std::string marker =
+      "\" TEXT GENERATED ALWAYS AS (CAST(substr(" + QuoteName(kRecordColumn) + ", ";
   std::string text;
-  const std::string sql(create_table);
-  for (std::sregex_iterator match(sql.begin(), sql.end(), kColumn), end; match != end; ++match) {
-    text += (*match)[1].str() + " " + (*match)[3].str() + "\n";
+  for (std::size_t at = create_table.find(marker); at != std::string_view::npos;
+       at = create_table.find(marker, at + 1)) {
+    const std::size_t open = create_table.rfind('"', at - 1);
+    const std::size_t comma = create_table.find(", ", at + marker.size());
+    const std::size_t close = create_table.find(')', comma);
+    if (open == std::string_view::npos || comma == std::string_view::npos ||
+        close == std::string_view::npos) {
+      return {};
+    }
+    text += std::string(create_table.substr(open + 1, at - open - 1)) + " " +
+            std::string(create_table.substr(comma + 2, close - comma - 2)) + "\n";
   }
   return text;
 }

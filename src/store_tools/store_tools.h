@@ -1,4 +1,7 @@
-// The record store's own tools, which the archive menu runs as children.
+// The record store's own tools, which the archive menu runs as children. Each takes the
+// database as its command tail (a DOS path, or a Linux path when started by hand), closes the
+// file numbers that the machine still has open on it, prints plain lines and ends with 0 when
+// it did its work, 1 when it failed (the file is then as it was) and 2 without a database.
 #pragma once
 
 #include <string_view>
@@ -7,9 +10,10 @@
 
 namespace qvt {
 
-// ISAMREPR database: saves every readable record into a new database with the same indexes.
+// ISAMREPR database: a sound file is left alone; a damaged one is rebuilt from every record
+// that can be read, and kept beside the new one. Says how many records it saved.
 Next RunStoreRepair(Machine& machine, std::string_view tail);
-// ISAMPACK database: compacts the database.
+// ISAMPACK database: compacts the database, keeping every record; refuses a damaged one.
 Next RunStoreCompaction(Machine& machine, std::string_view tail);
 
 }  // namespace qvt

@@ -102,38 +102,52 @@ TEST_F(StoreTools, RepairSavesTheReadableRecordsAndKeepsTheDamagedFile) {
   EXPECT_THROW(store.Insert(1, *saved.begin()), StoreError);
 }
 
-TEST_F(StoreTools, RepairReachesTheRecordsBelowADamagedRootPageButNoDeletedOne) {
-  Fill();
-  std::set<std::string> kept = Originals();
-  {
-    IndexedTableStore store(pc.disks);
-    store.OpenTable(kDatabase, "PROVE", kLayout, 1);
-    store.SetIndex(1, "Chiave");
-    // Single records here and there, and a run that frees whole pages.
-    for (int n = 0; n < kRecords; ++n) {
-      if (n % 30 != 0 && (n < 1000 || n >= 1400)) continue;
-      store.SeekEqual(1, {Record(n).substr(0, 6)});
-      store.Delete(1);
-      kept.erase(Record(n));
-    }
-  }
+// The first page of a table (the root of its tree) as SQLite notes it.
+int RootPage(const fs::path& file, const std::string& table) {
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((pc.home.path() / kFile).c_str(), &db), SQLITE_OK);
+  sqlite3_open(file.c_str(), &db);
   sqlite3_stmt* query = nullptr;
-  sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'PROVE'", -1, &query,
-                     nullptr);
-  ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
-  const int root = sqlite3_column_int(query, 0);
+  sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?1", -1, &query, nullptr);
+  sqlite3_bind_text(query, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  const int root = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : 0;
   sqlite3_finalize(query);
   sqlite3_close(db);
-  Damage(root, 1);
+  return root;
+}
 
-  ASSERT_EQ(pc.RunByHand("ISAMREPR DATIQVT\\PROVA.MDB"), 0) << pc.Screen();
-  EXPECT_THAT(pc.Screen(), HasSubstr("Archivio ricostruito: " + std::to_string(kept.size()) +
-                                     " record recuperati."));
-  IndexedTableStore store(pc.disks);
-  store.OpenTable(kDatabase, "PROVE", kLayout, 1);
-  EXPECT_EQ(AllRecords(store, 1), kept);
+// The root of the records' tree, above every leaf, or the page of the store's note of the
+// layouts: the records are read from the leaves, and the layout from the table's definition.
+TEST_F(StoreTools, RepairReachesTheRecordsBelowADamagedRootPageButNoDeletedOne) {
+  for (const std::string damaged_table : {"PROVE", "QVT_TABELLE"}) {
+    SCOPED_TRACE(damaged_table);
+    fs::remove(pc.home.path() / kFile);
+    fs::remove(pc.home.path() / "C/QVT/DATIQVT/PROVA.DAN");
+    Fill();
+    std::set<std::string> kept = Originals();
+    {
+      IndexedTableStore store(pc.disks);
+      store.OpenTable(kDatabase, "PROVE", kLayout, 1);
+      store.SetIndex(1, "Chiave");
+      // Single records here and there, and a run that frees whole pages.
+      for (int n = 0; n < kRecords; ++n) {
+        if (n % 30 != 0 && (n < 1000 || n >= 1400)) continue;
+        store.SeekEqual(1, {Record(n).substr(0, 6)});
+        store.Delete(1);
+        kept.erase(Record(n));
+      }
+    }
+    const int root = RootPage(pc.home.path() / kFile, damaged_table);
+    ASSERT_GT(root, 1);
+    Damage(root, 1);
+
+    ASSERT_EQ(pc.RunByHand("ISAMREPR DATIQVT\\PROVA.MDB"), 0) << pc.Screen();
+    EXPECT_THAT(pc.Screen(), HasSubstr("Archivio ricostruito: " + std::to_string(kept.size()) +
+                                       " record recuperati."));
+    IndexedTableStore store(pc.disks);
+    EXPECT_THROW(store.OpenTable(kDatabase, "PROVE", {{{"CHIAVE", 6}}}, 1), StoreError);
+    store.OpenTable(kDatabase, "PROVE", kLayout, 1);
+    EXPECT_EQ(AllRecords(store, 1), kept);
+  }
 }
 
 TEST_F(StoreTools, RepairOfASoundFileSavesEveryRecordAndLeavesItAlone) {
@@ -180,7 +194,9 @@ TEST_F(StoreTools, CompactionShrinksTheFileAndKeepsEveryRecord) {
 }
 
 TEST_F(StoreTools, CompactionRefusesADamagedOrMissingFileAndLeavesIt) {
-  EXPECT_NE(pc.RunByHand("ISAMPACK DATIQVT\\PROVA.MDB"), 0);
+  EXPECT_EQ(pc.RunByHand("ISAMPACK"), 2);
+  EXPECT_THAT(pc.Screen(), HasSubstr("Uso: ISAMPACK archivio"));
+  EXPECT_EQ(pc.RunByHand("ISAMPACK DATIQVT\\PROVA.MDB"), 1);
   EXPECT_THAT(pc.Screen(), HasSubstr("archivio inesistente"));
   Fill();
   Damage(40, 2);
