@@ -369,6 +369,17 @@ void FinishSummary(Summary& s) {
   RankTally(s);
 }
 
+std::vector<int> TallyColumns(const Summary& s, int ranks) {
+  std::vector<int> groups;
+  for (int p = 1; p <= std::min(ranks, kSpeciesGroups); ++p) {
+    if (s.group_tally_rank[p] <= 0) break;
+    for (int g = 1; g <= kSpeciesGroups; ++g) {
+      if (s.group_tally[kTallyRows][g] == s.group_tally_rank[p]) groups.push_back(g);
+    }
+  }
+  return groups;
+}
+
 bool RegressionDefinable(const Summary& s) {
   return s.regression_plot_count > 1 && (s.regression_intercept != 0 || s.regression_slope != 0);
 }

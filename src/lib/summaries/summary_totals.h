@@ -204,6 +204,11 @@ void AddPlotToSummary(Summary& summary, const PlotRecord& plot, std::string_view
 // divisor is 0 is 0; minimum trackers that no plot moved become 0.
 void FinishSummary(Summary& summary);
 
+// The groups (1 to 26) of the tally columns: those whose total is one of the `ranks` largest
+// distinct totals, largest first, groups of equal total side by side in group order; a group
+// without trees never stands. The screen shows the first six, the print eleven ranks.
+std::vector<int> TallyColumns(const Summary& summary, int ranks);
+
 // Whether the figures read back from a summary file carry a stock estimate: with fewer than
 // two regression plots, or none to fit, both coefficients are 0.
 bool RegressionDefinable(const Summary& summary);

@@ -273,6 +273,22 @@ TEST_F(MixedSummary, CompositionInDescendingMassAndTheTally) {
   EXPECT_EQ(s.group_tally_rank[2], 15);
   EXPECT_EQ(s.group_tally_rank[3], 3);
   EXPECT_EQ(s.group_tally_rank[4], 0);
+  EXPECT_EQ(TallyColumns(s, 6), (std::vector<int>{13, 1, 8}));
+  EXPECT_EQ(TallyColumns(s, 2), (std::vector<int>{13, 1}));
+}
+
+TEST(SummaryTally, EqualTotalsShareARankAndStandSideBySide) {
+  Summary s;
+  s.group_tally[4][5] = 120;   // PNN
+  s.group_tally[9][2] = 120;   // LRD
+  s.group_tally[1][20] = 7;    // RPS
+  s.group_tally[16][26] = 30;  // SDD
+  FinishSummary(s);
+  EXPECT_EQ(s.group_tally_rank[1], 120);
+  EXPECT_EQ(s.group_tally_rank[2], 30);
+  EXPECT_EQ(s.group_tally_rank[3], 7);
+  EXPECT_EQ(s.group_tally[17][27], 277);
+  EXPECT_EQ(TallyColumns(s, 11), (std::vector<int>{2, 5, 26, 20}));
 }
 
 TEST_F(MixedSummary, WithoutTheTallyChoiceNothingIsTallied) {
