@@ -1,6 +1,8 @@
 #include "elab/spreadsheet_files.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "elab/format_number.h"
@@ -43,11 +45,31 @@ std::string CoppiceZeroed(const PlotRecord& p, Field field) {
   return Raw(p, field);
 }
 
-// A number through a picture of the summary file; a number wider than its picture is
-// written whole, without a mark in front.
+// A number through a picture of the summary file ("###", "##.#"): rounded to the picture's
+// decimals and right-aligned in its integer places. A number wider than its picture is
+// written whole, without a mark in front. The values are never negative.
 std::string Picture(std::string_view mask, double value) {
-  std::string text = NumberMask(mask, value);
-  if (!text.empty() && text[0] == '%') text.erase(0, 1);
+  const std::size_t point = mask.find('.');
+  const std::size_t places = point == std::string_view::npos ? mask.size() : point;
+  const std::size_t decimals = point == std::string_view::npos ? 0 : mask.size() - point - 1;
+  if (value < 0) {
+    std::string text = NumberMask(mask, value);
+    if (!text.empty() && text[0] == '%') text.erase(0, 1);
+    return text;
+  }
+  std::int64_t scale = 1;
+  for (std::size_t i = 0; i < decimals; ++i) scale *= 10;
+  const std::int64_t scaled = std::llround(value * static_cast<double>(scale));
+  std::string text = std::to_string(scaled / scale);
+  if (decimals > 0) {
+    const std::string fraction = std::to_string(scaled % scale);
+    text += '.';
+    text.append(decimals - fraction.size(), '0');
+    text += fraction;
+  }
+  if (text.size() < places + (decimals > 0 ? decimals + 1 : 0)) {
+    text.insert(0, places + (decimals > 0 ? decimals + 1 : 0) - text.size(), ' ');
+  }
   return text;
 }
 
@@ -253,23 +275,41 @@ std::string HeaderOf(const Columns& columns) {
 
 }  // namespace
 
-std::string SpreadsheetField(std::string_view bytes) {
-  std::string text(bytes);
-  bool plain = true;
-  for (char& c : text) {
-    if (c == '\0') c = ' ';
+void AppendSpreadsheetField(std::string& out, std::string_view bytes) {
+  bool ascii = true;
+  bool quote = false;
+  for (char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7F) plain = false;
+    if ((byte < 0x20 && byte != 0) || byte >= 0x7F) ascii = false;
+    if (c == ',' || c == '"') quote = true;
   }
-  if (!plain) text = ToUtf8(text);
-  if (text.find_first_of(",\"") == std::string::npos) return text;
+  const std::size_t start = out.size();
+  if (ascii) {
+    out += bytes;
+  } else {
+    std::string text(bytes);
+    for (char& c : text) {
+      if (c == '\0') c = ' ';
+    }
+    out += ToUtf8(text);
+  }
+  for (std::size_t i = start; i < out.size(); ++i) {
+    if (out[i] == '\0') out[i] = ' ';
+  }
+  if (!quote) return;
   std::string quoted = "\"";
-  for (char c : text) {
-    quoted += c;
-    if (c == '"') quoted += '"';
+  for (std::size_t i = start; i < out.size(); ++i) {
+    quoted += out[i];
+    if (out[i] == '"') quoted += '"';
   }
   quoted += '"';
-  return quoted;
+  out.replace(start, std::string::npos, quoted);
+}
+
+std::string SpreadsheetField(std::string_view bytes) {
+  std::string field;
+  AppendSpreadsheetField(field, bytes);
+  return field;
 }
 
 int ExposureAzimuth(const PlotRecord& p) {
@@ -293,40 +333,57 @@ std::string PlotSummaryHeader() { return HeaderOf(kSummaryColumns); }
 
 std::string PlotSummaryLine(const PlotRecord& plot) {
   std::string line;
-  for (const SummaryColumn& column : kSummaryColumns) {
-    line += column.separator;
-    line += SpreadsheetField(column.value(plot));
-  }
+  AppendPlotSummaryLine(line, plot);
   return line;
+}
+
+void AppendPlotSummaryLine(std::string& out, const PlotRecord& plot) {
+  for (const SummaryColumn& column : kSummaryColumns) {
+    out += column.separator;
+    AppendSpreadsheetField(out, column.value(plot));
+  }
 }
 
 std::string PlotTableHeader() { return HeaderOf(kTableColumns); }
 
 std::string PlotTableLine(const PlotRecord& plot) {
   std::string line;
+  AppendPlotTableLine(line, plot);
+  return line;
+}
+
+void AppendPlotTableLine(std::string& out, const PlotRecord& plot) {
   bool first = true;
   for (const TableColumn& column : kTableColumns) {
-    if (!first) line += ',';
+    if (!first) out += ',';
     first = false;
-    line += SpreadsheetField(column.value ? column.value(plot) : Raw(plot, column.raw));
+    if (column.value) {
+      AppendSpreadsheetField(out, column.value(plot));
+    } else {
+      AppendSpreadsheetField(out, plot.Text(column.raw));
+    }
   }
-  return line;
 }
 
 std::string CuttingPlanHeader() { return HeaderOf(kYearColumns); }
 
 std::vector<std::string> CuttingPlanLines(const PlotRecord& plot) {
-  std::vector<std::string> lines;
-  if (plot.Value(RIL1) >= 5) return lines;
+  std::string text;
+  AppendCuttingPlanLines(text, plot);
+  return SplitTextLines(text);
+}
+
+void AppendCuttingPlanLines(std::string& out, const PlotRecord& plot) {
+  if (plot.Value(RIL1) >= 5) return;
   for (int year : PlanYears(plot)) {
-    std::string line;
+    bool first = true;
     for (const YearColumn& column : kYearColumns) {
-      if (!line.empty()) line += ',';
-      line += SpreadsheetField(column.value(plot, year));
+      if (!first) out += ',';
+      first = false;
+      AppendSpreadsheetField(out, column.value(plot, year));
     }
-    lines.push_back(std::move(line));
+    out += "\r\n";
   }
-  return lines;
 }
 
 SpreadsheetFiles::SpreadsheetFiles(const Disks& disks) : disks_(disks) {
@@ -344,9 +401,11 @@ SpreadsheetFiles::~SpreadsheetFiles() {
 }
 
 void SpreadsheetFiles::Add(const PlotRecord& plot) {
-  summary_.pending += PlotSummaryLine(plot) + "\r\n";
-  table_.pending += PlotTableLine(plot) + "\r\n";
-  for (const std::string& line : CuttingPlanLines(plot)) cutting_plan_.pending += line + "\r\n";
+  AppendPlotSummaryLine(summary_.pending, plot);
+  summary_.pending += "\r\n";
+  AppendPlotTableLine(table_.pending, plot);
+  table_.pending += "\r\n";
+  AppendCuttingPlanLines(cutting_plan_.pending, plot);
   for (Output* output : {&summary_, &table_, &cutting_plan_}) {
     if (output->pending.size() >= kBlockBytes) Flush(*output);
   }
