@@ -67,24 +67,25 @@ int main(int argc, char** argv) {
     store.SetIndex(kPlotTableFile, kPlotKeyIndex);
     const PlotSource source = TablePlots(store, kPlotTableFile);
     const std::vector<PlotListEntry> list = ReadPlotList(disks);
-    auto phase = std::chrono::steady_clock::now();
-    std::vector<PlotRecord> found;
-    for (const PlotListEntry& entry : list) {
-      if (auto plot = source(entry)) found.push_back(std::move(*plot));
-    }
-    const double seeking = Seconds(phase);
+    double seeking = 0;
+    std::array<double, 3> writing{};
     std::string out;
-    const auto lines_of = [&](void (*append)(std::string&, const PlotRecord&)) {
-      const auto begin = std::chrono::steady_clock::now();
-      for (const PlotRecord& plot : found) {
-        append(out, plot);
-        if (out.size() > (4 << 20)) out.clear();
+    for (const PlotListEntry& entry : list) {
+      auto phase = std::chrono::steady_clock::now();
+      const std::optional<PlotRecord> plot = source(entry);
+      seeking += Seconds(phase);
+      if (!plot) continue;
+      int file = 0;
+      for (auto append : {AppendPlotSummaryLine, AppendPlotTableLine, AppendCuttingPlanLines}) {
+        phase = std::chrono::steady_clock::now();
+        append(out, *plot);
+        writing[file++] += Seconds(phase);
       }
-      return Seconds(begin);
-    };
-    const double summary = lines_of(AppendPlotSummaryLine);
-    const double table = lines_of(AppendPlotTableLine);
-    const double cutting_plan = lines_of(AppendCuttingPlanLines);
+      if (out.size() > (4 << 20)) out.clear();
+    }
+    const double summary = writing[0];
+    const double table = writing[1];
+    const double cutting_plan = writing[2];
     std::printf("seeking %.2f s; lines of TAB-PARZ %.2f s, TAB-PART %.2f s, TAB-FUST %.2f s\n",
                 seeking, summary, table, cutting_plan);
   }
