@@ -14,6 +14,7 @@ constexpr std::size_t kMenuBlock = 2;
 constexpr std::array kPrograms = {
     ProgramInfo{"LOGOQVT", RunTitle, 0},
     ProgramInfo{"MENU0QVT", RunMainMenu, kMenuBlock},
+    ProgramInfo{"CONFAQVT", RunEnvironmentEditor, 0},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
 };
