@@ -37,6 +37,8 @@ add_custom_command(
   DEPENDS qvt_reference_tables)
 list(APPEND QVT_IMAGE_FILES ${QVT_REFERENCE_TABLES})
 
+include(${CMAKE_SOURCE_DIR}/data/masks.cmake)
+
 add_custom_target(qvt_image ALL DEPENDS ${QVT_IMAGE_FILES})
 add_dependencies(qvt_image qvt_dos ${QVT_PROGRAMS_TARGETS})
 foreach(program IN LISTS QVT_PROGRAMS)

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "masks/mask_programs.h"
 #include "start/start_programs.h"
 #include "store_tools/store_tools.h"
 
@@ -15,6 +16,8 @@ constexpr std::array kPrograms = {
     ProgramInfo{"LOGOQVT", RunTitle, 0},
     ProgramInfo{"MENU0QVT", RunMainMenu, kMenuBlock},
     ProgramInfo{"CONFAQVT", RunEnvironmentEditor, 0},
+    ProgramInfo{"MASCHQVT", RunMaskDrawing, 0},
+    ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
 };
