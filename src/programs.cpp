@@ -4,6 +4,7 @@
 
 #include "browse/browse_programs.h"
 #include "masks/mask_programs.h"
+#include "sheets/sheet_programs.h"
 #include "start/start_programs.h"
 #include "store_tools/store_tools.h"
 
@@ -20,6 +21,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"MASCHQVT", RunMaskDrawing, 0},
     ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
     ProgramInfo{"CANCPQVT", RunPlotDeletion, 0},
+    ProgramInfo{"MENUSQVT", RunRecordSheets, 0},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
 };
