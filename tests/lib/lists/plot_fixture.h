@@ -21,8 +21,10 @@ struct TestPlan {
   std::string name;
 };
 
-// The code table holds these plans (and one species code, so that other types follow them).
-inline void WritePlans(Machine& machine, const std::vector<TestPlan>& plans) {
+// The code table holds these plans and codes (and one species code, so that other types
+// follow the plans).
+inline void WritePlans(Machine& machine, const std::vector<TestPlan>& plans,
+                       const std::vector<CodeRecord>& other_codes = {}) {
   IndexedTableStore& store = machine.store();
   store.OpenTable(kCodeDatabase, kCodeTableName, CodeRecordLayout(), kCodeTableFile);
   store.CreateIndex(kCodeTableFile, kCodeTypeIndex, false, {"TIPOREC"});
@@ -31,6 +33,7 @@ inline void WritePlans(Machine& machine, const std::vector<TestPlan>& plans) {
     store.Insert(kCodeTableFile, CodeRecord::Make('A', plan.code, plan.name).Bytes());
   }
   store.Insert(kCodeTableFile, CodeRecord::Make('S', "ABE", "Abete bianco  1").Bytes());
+  for (const CodeRecord& code : other_codes) store.Insert(kCodeTableFile, code.Bytes());
   store.Close(kCodeTableFile);
 }
 
