@@ -241,7 +241,8 @@ class RecordSheets {
     for (std::size_t i = 0; i < rows.size(); ++i) {
       PrintRecordSheet(machine_, channel, list_, rows[i], i + 1 < rows.size());
     }
-    machine_.ClosePrinter();  // a failed last write is reported, not lost
+    channel.Finish();  // a failed last write is reported, not lost
+    machine_.ClosePrinter();
   }
 
   void ShowHelp() {

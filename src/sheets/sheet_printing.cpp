@@ -41,7 +41,7 @@ bool PrintRecordSheet(Machine& machine, PrintChannel& channel, const PlotList& l
                              ForestTypeName(store, record->Text(plot::TIF1(1))),
                              ForestTypeName(store, record->Text(plot::TIF2(1)))};
   for (const SheetLine& line : RecordSheet(*record, context)) {
-    machine.CheckTraps();
+    channel.CheckTraps();
     channel.OutputLine(RenderLine(line, settings.WindowsText()));
   }
   for (const std::string& line : SheetEndLines(settings.type, settings.width, another_follows)) {

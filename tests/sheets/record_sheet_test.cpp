@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <initializer_list>
+#include <iostream>
 
 #include "lib/lists/plot_fixture.h"
 #include "sheets/sheet_programs.h"
@@ -14,7 +17,9 @@
 namespace qvt {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using testing::TestPc;
 using testing::TestPlot;
 
@@ -457,6 +462,11 @@ std::string Joined(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+void PrintWholePlanOf(TestPc& pc) {
+  pc.console.Type("{Down}{Enter}{Enter}S" + kTextFile.keys);
+  ASSERT_EQ(pc.Run("MENUSQVT"), 0);
+}
+
 class RecordSheetTest : public ::testing::Test {
  protected:
   RecordSheetTest() {
@@ -484,6 +494,89 @@ TEST_F(RecordSheetTest, HighForestAndCoppiceSheetsMatchTheirLineListsOnEveryPrin
     ASSERT_EQ(printed.substr(0, high_forest.size()), high_forest);
     EXPECT_EQ(printed.substr(high_forest.size()), printer->between + coppice + printer->end);
   }
+}
+
+TEST_F(RecordSheetTest, EscPausesAndEndStopsWithoutLosingOrRepeatingALine) {
+  pc.console.Type("{Down}{Enter}{Enter}S" + kTextFile.keys);
+  pc.console.TypeAhead("{Esc}");  // pressed while the first sheet is being written
+  pc.console.Type("{Enter}");
+  ASSERT_EQ(pc.Run("MENUSQVT"), 0);
+  EXPECT_EQ(pc.home.Read(kTextFile.output),
+            Joined(ExpectedSheet(kTextFile, false)) + kTextFile.between +
+                Joined(ExpectedSheet(kTextFile, true)) + kTextFile.end);
+
+  pc.console.Type("{Down}{Enter}{Enter}S" + kTextFile.keys);
+  pc.console.TypeAhead("{Esc}");
+  pc.console.Type("x");
+  pc.console.TypeAhead("{Esc}");
+  pc.console.Type("{Esc}{End}");  // Esc does not end a pause; End ends the run
+  ASSERT_EQ(pc.Run("MENUSQVT"), 0);
+  EXPECT_EQ(pc.home.Read(kTextFile.output), ExpectedSheet(kTextFile, false)[0] + "\r\n");
+  EXPECT_THAT(pc.Screen(), HasSubstr("pausa: un tasto qualsiasi (tranne ESC) per ripartire"));
+}
+
+TEST_F(RecordSheetTest, MarkedPlotsPrintInListOrderAndAPlotThatIsGoneGetsNoSheet) {
+  // Another program removes the high-forest plot while the list is shown.
+  pc.console.OnShell([this] {
+    IndexedTableStore& store = pc.machine.store();
+    store.SeekEqual(1, {"101", "1", "1", "002", "0"});
+    store.Delete(1);
+  });
+  pc.console.Type("{Enter}{Enter}");  // chosen plots of the configured plan
+  pc.console.Type("{Enter}");         // nothing marked: the message, back to the window
+  pc.console.Type(" {Down} {F10}{Enter}S" + kTextFile.keys);
+  ASSERT_EQ(pc.Run("MENUSQVT"), 0);
+  EXPECT_EQ(pc.home.Read(kTextFile.output), Joined(ExpectedSheet(kTextFile, true)) + " \r\n");
+  EXPECT_THAT(pc.console.Tones(), Contains(ToneRecord{300, 5}));  // Enter with nothing marked
+  // The progress line: the list index, the plan, the plot and the locality in zones of 14.
+  const std::string screen = pc.Screen();
+  EXPECT_THAT(screen, HasSubstr(" 2            101_1         10030         Valle Scura"));
+  EXPECT_THAT(screen, Not(HasSubstr("10020         Valle")));
+}
+
+TEST_F(RecordSheetTest, AnsweringNoToTheWholePlanPrintsNothing) {
+  pc.console.Type("{Down}{Enter}{Enter}n");
+  ASSERT_EQ(pc.Run("MENUSQVT"), 0);
+  EXPECT_FALSE(pc.home.Exists("C/QVT/DATIQVT/PRINTQVT.SPL"));
+  EXPECT_FALSE(pc.home.Exists("C/QVT/DATIQVT/PRINTQVT.TXT"));
+  EXPECT_FALSE(pc.home.Exists("LPT1"));
+}
+
+TEST_F(RecordSheetTest, AnOutputThatCannotBeOpenedIsReported) {
+  pc.home.Write("C/QVT/DATIQVT/PRINTQVT.TXT/x", "");  // a folder where the file should be
+  pc.console.Type("{Down}{Enter}{Enter}S" + kTextFile.keys + "{Enter}");
+  pc.Run("MENUSQVT");
+  EXPECT_THAT(pc.Row(24), HasSubstr("PRINTQVT.TXT"));
+}
+
+TEST(RecordSheetSpeed, APlanOfFiveThousandPlotsListsScrollsAndPrintsWithoutAWait) {
+  TestPc pc;
+  pc.UsePrograms(kSheetPrograms);
+  testing::WritePlans(pc.machine, {{"101_1", "Bosco delle Lame"}});
+  pc.home.Write("C/QVT/DATIQVT/AMBIEQVT.DAT", testing::EnvironmentNaming("101_1"));
+  std::vector<PlotRecord> plots;
+  PlotRecord plot = HighForestPlot();
+  for (int i = 0; i < 5000; ++i) {
+    const std::string number = std::to_string(10000 + i);
+    plot.SetText(plot::PAR1(1), number.substr(0, 1));
+    plot.SetText(plot::PAR2(1), number.substr(1, 3));
+    plot.SetText(plot::SUBP(1), number.substr(4, 1));
+    plots.push_back(plot);
+  }
+  testing::StorePlots(pc.machine, plots);
+  const auto start = std::chrono::steady_clock::now();
+  // Chosen plots: to the end of the list and back, the last two marked, then the whole plan.
+  pc.console.Type("{Enter}{Enter}{End} {Up} {PgUp}{PgUp}{Home}{PgDn}{Esc}");
+  ASSERT_EQ(pc.Run("MENUSQVT"), 0);
+  const double browsing =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  PrintWholePlanOf(pc);
+  const double total =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const std::string printed = pc.home.Read(kTextFile.output);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 4999);
+  EXPECT_LT(browsing, 2.0);
+  EXPECT_LT(total - browsing, 10.0);
 }
 
 }  // namespace

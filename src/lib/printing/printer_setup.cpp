@@ -8,6 +8,7 @@ namespace qvt {
 namespace {
 
 constexpr int kRefusalTone = 300;
+constexpr std::size_t kHandOverBytes = 1 << 20;
 
 constexpr std::string_view kSheetSpoolLines[] = {
     "Il file di spool su cui vengono scaricati i dati (da poter",
@@ -124,9 +125,27 @@ PrintChannel::PrintChannel(Machine& machine, PrintSettings settings)
     : machine_(machine), settings_(std::move(settings)) {}
 
 void PrintChannel::OutputLine(std::string_view line) {
+  gathered_ += line;
+  gathered_ += "\r\n";
+  if (gathered_.size() >= kHandOverBytes) HandOver();
+}
+
+void PrintChannel::HandOver() {
+  if (gathered_.empty()) return;
   PrintOutput* output = machine_.Printer();
   if (output == nullptr) throw FileError(std::string(kPrinterDevice), "uscita di stampa chiusa");
-  output->Write(std::string(line) + "\r\n");
+  output->Write(gathered_);
+  gathered_.clear();
+}
+
+void PrintChannel::CheckTraps() {
+  if (!machine_.console().PeekKey().empty()) HandOver();
+  machine_.CheckTraps();
+}
+
+void PrintChannel::Finish() {
+  HandOver();
+  if (PrintOutput* output = machine_.Printer()) output->Flush();
 }
 
 PrintChannel PrinterSetup(Machine& machine, const PrinterDialogStyle& style) {

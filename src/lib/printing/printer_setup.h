@@ -41,18 +41,29 @@ struct PrinterDialogStyle {
 // The record sheet program's dialog.
 extern const PrinterDialogStyle kSheetPrinterDialog;
 
-// The print output with the settings that chose it. Every line ends with CR LF; a line that
-// cannot be written is reported (FileError names the output) and is never taken as written.
+// The print output with the settings that chose it. Every line ends with CR LF. Lines are
+// gathered and handed to the output in large blocks, so that a long run does not wait on the
+// disk for every few lines; whatever was gathered reaches the output before a trapped key runs
+// its handler (a pause, or End, which closes the output), and when the run finishes. A block
+// that cannot be written is reported (FileError names the output).
 class PrintChannel {
  public:
   PrintChannel(Machine& machine, PrintSettings settings);
+  PrintChannel(PrintChannel&&) = default;
   const PrintSettings& Settings() const { return settings_; }
-  // Writes one line and CR LF.
+  // Adds one line and CR LF.
   void OutputLine(std::string_view line);
+  // Between two lines of a run: the pause key and the other trapped keys.
+  void CheckTraps();
+  // Hands every gathered line to the output and writes it out.
+  void Finish();
 
  private:
+  void HandOver();
+
   Machine& machine_;
   PrintSettings settings_;
+  std::string gathered_;
 };
 
 // Runs the dialog on the screen in the colours in force: it repeats each question until it is
