@@ -95,7 +95,7 @@ class PlotDeletion {
   explicit PlotDeletion(Machine& machine) : machine_(machine), screen_(machine.screen()) {}
 
   Next Run() {
-    machine_.DisarmAllTraps();
+    const ProgramKeys keys(machine_);
     machine_.ArmTrap(key::kF1, [this] { ShowHelp(); });
     machine_.ArmTrap(key::kF10, [this] { OpenDosShell(machine_, kDeletionShell, adapter_code_); });
     ShowStartScreen();
@@ -123,7 +123,6 @@ class PlotDeletion {
           ConfirmPlotDeletion(row);
           return false;
         });
-    machine_.DisarmAllTraps();
     machine_.CloseAllFiles();
     return Next::Program("MENU0QVT");
   }

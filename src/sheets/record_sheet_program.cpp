@@ -71,7 +71,7 @@ class RecordSheets {
   explicit RecordSheets(Machine& machine) : machine_(machine), screen_(machine.screen()) {}
 
   Next Run() {
-    machine_.DisarmAllTraps();
+    const ProgramKeys keys(machine_);
     machine_.ArmTrap(key::kF1, [this] { ShowHelp(); });
     machine_.ArmTrap(key::kF10,
                      [this] { OpenDosShell(machine_, kAlwaysPageTwoShell, kVgaAdapter); });
@@ -96,7 +96,6 @@ class RecordSheets {
 
  private:
   Next Leave() {
-    machine_.DisarmAllTraps();
     machine_.CloseAllFiles();
     return Next::Program("MENU0QVT");
   }

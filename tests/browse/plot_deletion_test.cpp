@@ -75,6 +75,7 @@ TEST_F(PlotDeletionTest, ShowsThePlotOnItsFirstMaskAndDeletesOnlyAfterS) {
   EXPECT_THAT(pages[0], HasSubstr("SI VUOLE CANCELLARE LA PARTICELLA VISUALIZZATA? (S/N)"));
   EXPECT_THAT(pages[1], HasSubstr("101_1  *****  CEDUO   5  Costa del Faggio"));
   EXPECT_EQ(StoredPlots(), (std::vector<std::string>{"10010", "10010"}));
+  EXPECT_TRUE(pc.machine.TakeTraps().empty());  // its keys do not outlive the program
 }
 
 TEST_F(PlotDeletionTest, APlotThatIsGoneOnlySoundsTheTone) {

@@ -513,6 +513,7 @@ TEST_F(RecordSheetTest, EscPausesAndEndStopsWithoutLosingOrRepeatingALine) {
   ASSERT_EQ(pc.Run("MENUSQVT"), 0);
   EXPECT_EQ(pc.home.Read(kTextFile.output), ExpectedSheet(kTextFile, false)[0] + "\r\n");
   EXPECT_THAT(pc.Screen(), HasSubstr("pausa: un tasto qualsiasi (tranne ESC) per ripartire"));
+  EXPECT_TRUE(pc.machine.TakeTraps().empty());  // no pause key is left for the menu
 }
 
 TEST_F(RecordSheetTest, MarkedPlotsPrintInListOrderAndAPlotThatIsGoneGetsNoSheet) {

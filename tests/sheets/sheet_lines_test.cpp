@@ -32,7 +32,8 @@ PlotRecord Plot(std::string_view survey,
   PlotRecord record = testing::TestPlot("101_1", "10010", survey);
   for (auto [name, value] : values) {
     const std::string_view column = name.substr(0, name.find('('));
-    const int element = name.find('(') == std::string_view::npos ? 1 : name[name.find('(') + 1] - '0';
+    const int element =
+        name.find('(') == std::string_view::npos ? 1 : name[name.find('(') + 1] - '0';
     record.SetText(Column{PlotColumnNumber(column)}(element), value);
   }
   return record;
@@ -65,12 +66,11 @@ TEST(SheetLines, TheSurfaceSpecificationPrintsBlanksWhenThereIsNone) {
   struct Case {
     std::string_view spec, text;
   };
-  const Case cases[] = {{"00", "                  "},  // the entry programs' "none"
-                        {"  ", "                  "},
-                        {std::string_view("\0\0", 2), "                  "},
-                        {"PA", "Arbust. e Cespugl."},
-                        {"PF", "Pascolo           "},
-                        {"PC", "Canalone da val.  "}};
+  const Case cases[] = {
+      {"00", "                  "},  // the entry programs' "none"
+      {"  ", "                  "}, {std::string_view("\0\0", 2), "                  "},
+      {"PA", "Arbust. e Cespugl."}, {"PF", "Pascolo           "},
+      {"PC", "Canalone da val.  "}};
   for (const Case& c : cases) {
     EXPECT_THAT(Lines(Plot("1", {{"SPEC", c.spec}}))[6],
                 EndsWith("     Specific.: " + std::string(c.text)))
@@ -89,10 +89,8 @@ TEST(SheetLines, TheTwoYoungestStructuralTypesPrintAsOneSum) {
       {"00", "  ", "120", "045", std::string_view("                                ")},
   };
   for (const Case& c : cases) {
-    const auto lines = Lines(Plot("1", {{"NTD(1)", c.ntd1},
-                                        {"NTD(2)", c.ntd2},
-                                        {"STD(1)", c.std1},
-                                        {"STD(2)", c.std2}}));
+    const auto lines = Lines(Plot(
+        "1", {{"NTD(1)", c.ntd1}, {"NTD(2)", c.ntd2}, {"STD(1)", c.std1}, {"STD(2)", c.std2}}));
     EXPECT_THAT(lines[20], StartsWith(std::string(c.printed) + std::string(34, ' ') + "      "))
         << c.ntd1 << "+" << c.ntd2;
   }
@@ -111,8 +109,11 @@ TEST(SheetLines, TheCoppiceFormChoosesWhichBlocksCarryData) {
     std::string_view structure;
     int form;
   };
-  const Case forms[] = {{"A REGIME", 1},          {"", 1}, {"DA CONVERTIRE", 2},
-                        {"EVOLUZIONE NAT.", 3}, {"IN INVECCHIAMENTO", 4}};
+  const Case forms[] = {{"A REGIME", 1},
+                        {"", 1},
+                        {"DA CONVERTIRE", 2},
+                        {"EVOLUZIONE NAT.", 3},
+                        {"IN INVECCHIAMENTO", 4}};
   for (const Case& c : forms) EXPECT_EQ(CoppiceForm(Plot("5", {{"FRST", c.structure}})), c.form);
 
   const auto converting = Lines(Plot("5", {{"FRST", "DA CONVERTIRE"},
@@ -121,7 +122,8 @@ TEST(SheetLines, TheCoppiceFormChoosesWhichBlocksCarryData) {
                                            {"AUP(1)", "2001"},
                                            {"STCO", "01500"}}));
   EXPECT_THAT(converting[18], EndsWith(" CEDUO A REGIME " + std::string(73, '-')));
-  EXPECT_THAT(converting[30], HasSubstr(" CEDUO DA CONVERTIRE ---- Codice determinazione prese 3 "));
+  EXPECT_THAT(converting[30],
+              HasSubstr(" CEDUO DA CONVERTIRE ---- Codice determinazione prese 3 "));
   EXPECT_THAT(converting[31], StartsWith(" Sup. tot.: 010,0000   Impr.: "));
   for (int line : {20, 21, 23, 24, 26, 27, 29, 30, 48, 49, 50, 51, 52, 53, 54}) {
     EXPECT_EQ(converting[line - 1], " ") << line;

@@ -80,6 +80,19 @@ std::string PlanListLine(const PlanWindowStyle& style, int number, const PlanRow
 int ChoosePlan(Machine& machine, const PlanWindowStyle& style, const PlanList& list,
                ListPosition& position);
 
+// The keys that a plan program arms for its run: none before, and none after it however it
+// ends (Esc, End in a pause, a failure), since their handlers refer to the program's own state.
+class ProgramKeys {
+ public:
+  explicit ProgramKeys(Machine& machine) : machine_(machine) { machine_.DisarmAllTraps(); }
+  ~ProgramKeys() { machine_.DisarmAllTraps(); }
+  ProgramKeys(const ProgramKeys&) = delete;
+  ProgramKeys& operator=(const ProgramKeys&) = delete;
+
+ private:
+  Machine& machine_;
+};
+
 // Leaves for the exit program: farewell, every file closed.
 [[noreturn]] void LeaveBy(Machine& machine, const PlanWindowExit& exit);
 
