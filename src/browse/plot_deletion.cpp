@@ -28,13 +28,6 @@ using namespace plot;
 
 constexpr std::string_view kTitle = " CANCELLAZIONE DI SCHEDE-PARTICELLE DI PIANO ASSESTAMENTALE ";
 
-struct ScreenText {
-  int row;
-  int column;
-  std::uint8_t attribute;
-  std::string_view text;
-};
-
 constexpr ScreenText kStartScreen[] = {
     {1, 20, Attribute(15, 4), " REGIONE DEL KORBAL - BOSCANDIA"},
     {2, 14, Attribute(15, 4), " DORMELLO - Q.V.T. "},
@@ -137,9 +130,7 @@ class PlotDeletion {
     screen_.SetCursor(false);
     screen_.Locate(1, 1);
     DrawBox(machine_, 14, 4, 0, kDoubleLineBox, 1, 2, 80, 24);
-    for (const ScreenText& text : kStartScreen) {
-      screen_.Put(text.row, text.column, text.text, text.attribute);
-    }
+    PutTexts(screen_, kStartScreen);
   }
 
   void ShowConfiguredPlan() {

@@ -19,17 +19,12 @@
 namespace qvt {
 namespace {
 
-struct ScreenText {
-  int row;
-  int column;
-  std::uint8_t attribute;
-  std::string_view text;
-};
-
-constexpr ScreenText kMenuScreen[] = {
+constexpr ScreenText kMenuTitles[] = {
     {3, 30, Attribute(15, 0), " REGIONE DEL KORBAL "},
     {5, 28, Attribute(15, 0), "SELVORIA"},
     {7, 20, Attribute(15, 0), "DORMELLO"},
+};
+constexpr ScreenText kMenuMarks[] = {
     {12, 6, Attribute(15, 0), "\x18"},
     {13, 6, Attribute(15, 0), "\x19"},
     {25, 1, Attribute(15, 7),
@@ -107,15 +102,9 @@ class RecordSheets {
 
   int ChooseEntry() {
     DrawBox(machine_, 15, 0, 0, kSingleLineBox, 1, 1, 80, 25);
-    for (const ScreenText& text : kMenuScreen) {
-      if (text.row == 25) continue;
-      screen_.Put(text.row, text.column, text.text, text.attribute);
-    }
+    PutTexts(screen_, kMenuTitles);
     DrawBox(machine_, 7, 0, 0, kDoubleLineBox, 10, 11, 72, 14);
-    for (const ScreenText& text : kMenuScreen) {
-      if (text.row != 25) continue;
-      screen_.Put(text.row, text.column, text.text, text.attribute);
-    }
+    PutTexts(screen_, kMenuMarks);
     DrawEntry(kChosenPlots, false);
     DrawEntry(kWholePlan, false);
     int entry = kChosenPlots;

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "lib/lists/plot_fixture.h"
+#include "platform/cp437.h"
 #include "sheets/sheet_programs.h"
 #include "support/test_pc.h"
 
@@ -548,6 +549,28 @@ TEST_F(RecordSheetTest, AnOutputThatCannotBeOpenedIsReported) {
   pc.console.Type("{Down}{Enter}{Enter}S" + kTextFile.keys + "{Enter}");
   pc.Run("MENUSQVT");
   EXPECT_THAT(pc.Row(24), HasSubstr("PRINTQVT.TXT"));
+}
+
+TEST_F(RecordSheetTest, TheMenuWrapsAndThePlanWindowOpensOnTheConfiguredPlan) {
+  std::vector<std::string> pages;
+  std::vector<std::uint8_t> attributes;
+  pc.console.OnShell([&] {
+    std::string page;
+    for (int row = 1; row <= 25; ++row) page += ToUtf8(pc.machine.screen().RowText(0, row)) + "\n";
+    pages.push_back(page);
+    attributes.push_back(pc.machine.screen().At(0, 13, 11).attr);
+    attributes.push_back(pc.machine.screen().At(0, 3, 5).attr);
+  });
+  pc.console.Type("{Up}{F10}{Enter}{F10}{Esc}");
+  ASSERT_EQ(pc.Run("MENUSQVT"), 0);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_THAT(pages[0], HasSubstr("Stampa dei dati delle particelle di tutto un piano"));
+  EXPECT_EQ(attributes[0], Attribute(15, 7));  // Up from the first entry wraps to the second
+  EXPECT_THAT(pages[1], HasSubstr(" STAMPE :  SCELTA DEL PIANO DI ASSESTAMENTO "));
+  EXPECT_THAT(pages[1], HasSubstr(" 1       101_1   * Bosco delle Lame"));
+  EXPECT_THAT(pages[1], Not(HasSubstr("000_0")));
+  EXPECT_EQ(attributes[3], Attribute(0, 15));  // the configured plan is the current row
+  EXPECT_FALSE(pc.home.Exists("C/QVT/DATIQVT/PRINTQVT.SPL"));
 }
 
 TEST(RecordSheetSpeed, APlanOfFiveThousandPlotsListsScrollsAndPrintsWithoutAWait) {
