@@ -17,11 +17,9 @@ using testing::StorePlots;
 using testing::TestPc;
 using testing::TestPlot;
 
-Next MenuStub(Machine&, std::string_view) { return Next::End(); }
-
 constexpr std::array kDeletionPrograms = {
     ProgramInfo{"CANCPQVT", RunPlotDeletion, 0},
-    ProgramInfo{"MENU0QVT", MenuStub, 0},
+    ProgramInfo{"MENU0QVT", testing::MenuStub, 0},
 };
 
 // Page 0 as it stood when the test's shell key was pressed.

@@ -24,11 +24,9 @@ using ::testing::Not;
 using testing::TestPc;
 using testing::TestPlot;
 
-Next MenuStub(Machine&, std::string_view) { return Next::End(); }
-
 constexpr std::array kSheetPrograms = {
     ProgramInfo{"MENUSQVT", RunRecordSheets, 0},
-    ProgramInfo{"MENU0QVT", MenuStub, 0},
+    ProgramInfo{"MENU0QVT", testing::MenuStub, 0},
 };
 
 void Set(PlotRecord& record, std::string_view name,

@@ -61,6 +61,9 @@ inline void StorePlots(Machine& machine, const std::vector<PlotRecord>& plots) {
   store.Close(kPlotTableFile);
 }
 
+// The menu that a plot program starts at its end, standing in for MENU0QVT: the chain ends.
+inline Next MenuStub(Machine&, std::string_view) { return Next::End(); }
+
 // The environment file names the plan as the one the plot programs work on.
 inline std::string EnvironmentNaming(std::string_view plan) {
   return "FLG1,1\r\nCOD3," + std::string(plan) + "   \r\n";
