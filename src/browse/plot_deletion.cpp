@@ -10,6 +10,7 @@
 #include "lib/lists/plan_choice.h"
 #include "lib/lists/plot_list.h"
 #include "lib/numbers/number_text.h"
+#include "lib/numbers/rounding.h"
 #include "lib/qvtlib/adapter_file.h"
 #include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/dos_shell.h"
@@ -73,7 +74,7 @@ std::string FirstMaskValue(const PlotRecord& record, const FieldDefinition& fiel
     return "";
   }
   if (code == "ANNO") {
-    return std::to_string(static_cast<long>(record.Value(AN19(1)) * 100 + record.Value(ANNO(1))));
+    return std::to_string(Nearest(record.Value(AN19(1)) * 100 + record.Value(ANNO(1))));
   }
   const int number = PlotColumnNumber(code);
   if (number < 0) return "";
@@ -82,7 +83,7 @@ std::string FirstMaskValue(const PlotRecord& record, const FieldDefinition& fiel
   return ShownText(record.Text(column(element)));
 }
 
-// Restores the frame once the window is drawn over: the frame is the screen of the window.
+// One run of the program: the plan chosen, its plot list and the plot shown last.
 class PlotDeletion {
  public:
   explicit PlotDeletion(Machine& machine) : machine_(machine), screen_(machine.screen()) {}
