@@ -66,7 +66,8 @@ inline constexpr PrinterCodeTable kSheetPrinterCodes = {{
     {printer::kText, "", "", "", "", "", "", ""},
 }};
 
-// The codes in force for a type and width: a width other than "80" takes the 132 pitch.
+// The codes in force for a type and width: a width other than "80" (blanks aside) takes the
+// 132 pitch.
 struct PrinterCodes {
   std::string_view init;
   std::string_view pitch;

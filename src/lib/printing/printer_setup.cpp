@@ -1,5 +1,7 @@
 #include "lib/printing/printer_setup.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/text.h"
@@ -85,13 +87,17 @@ std::string ReadTypedLine(Machine& machine) {
   return line;
 }
 
-std::string AskWidth(Machine& machine) {
+std::string AskWidth(Machine& machine, int field) {
   TextScreen& screen = machine.screen();
   for (;;) {
     ShowCursorAt(screen, 12);
     screen.Print("Di quale larghezza di stampa si può disporre (80 oppure 132 caratteri) ? : "_pc);
-    const std::string width(Trim(ReadTypedLine(machine)));
-    if (width == "80" || width == "132") return width;
+    std::string width(Trim(ReadTypedLine(machine)));
+    if (field > 0) {
+      width = std::string(Trim(width.substr(0, field)));
+      width.resize(std::max<std::size_t>(width.size(), field), ' ');
+    }
+    if (Trim(width) == "80" || Trim(width) == "132") return width;
     machine.Tone(kRefusalTone, 1);
   }
 }
@@ -155,9 +161,9 @@ PrintChannel PrinterSetup(Machine& machine, const PrinterDialogStyle& style) {
   if (settings.type == printer::kText) {
     settings.width = "132";
   } else if (settings.type == printer::kPcl) {
-    settings.width = "80";
+    settings.width = style.width_field == 3 ? "80 " : "80";
   } else {
-    settings.width = AskWidth(machine);
+    settings.width = AskWidth(machine, style.width_field);
   }
   settings.mode = settings.type == printer::kText ? 'F' : AskMode(machine);
   if (settings.type == printer::kText) {
@@ -182,8 +188,9 @@ PrintChannel PrinterSetup(Machine& machine, const PrinterDialogStyle& style) {
     machine.OpenPrinter(std::string(kPrinterDevice), false);
     machine.disks().Append(kPrinterDevice, "");  // a printer that cannot be reached says so now
     machine.Beep();
-    const std::string paper = settings.width == "80" ? "della carta a 80 colonne - altezza 12"
-                                                     : "della carta a 132 colonne - altezza 11";
+    const std::string paper = Trim(settings.width) == "80"
+                                  ? "della carta a 80 colonne - altezza 12"
+                                  : "della carta a 132 colonne - altezza 11";
     const std::string hint = paper + "\", e che sia 'ON LINE'";
     const std::string_view lines[] = {
         "",
@@ -207,6 +214,10 @@ PrintChannel PrinterSetup(Machine& machine, const PrinterDialogStyle& style) {
   ArmPauseKey(machine, style.pause);
   screen.NewLine();
   screen.NewLine();
+  if (!style.closing_line.empty()) {
+    screen.Put(kRows, 1, style.closing_line, Attribute(0, 7));
+    screen.SetColors(7, 0);
+  }
   return PrintChannel(machine, std::move(settings));
 }
 

@@ -21,7 +21,7 @@ inline constexpr std::string_view kPrinterDevice = "LPT1";
 // The answers of the dialog.
 struct PrintSettings {
   char type = printer::kText;
-  std::string width = "132";  // "80" or "132"
+  std::string width = "132";  // "80" or "132" ("80 " in a three-character field)
   char mode = 'F';            // 'F' a file, 'S' straight to the printer
   bool Direct() const { return mode == 'S'; }
   // Type "A" writes its fixed texts in Windows-1252; the others in code page 437.
@@ -29,12 +29,17 @@ struct PrintSettings {
 };
 
 struct PrinterDialogStyle {
-  std::string_view text_type_line;  // the «A» line of the type question
-  std::span<const std::string_view> spool_lines;
-  std::span<const std::string_view> text_file_lines;
+  std::string_view text_type_line = {};  // the «A» line of the type question
+  std::span<const std::string_view> spool_lines = {};
+  std::span<const std::string_view> text_file_lines = {};
   int printer_line_width = 200;  // what the printer device is told for direct printing
   // Direct printing writes the heading of the progress lines under the hints.
   bool progress_heading = false;
+  // 0: the typed width as it is, without blanks around it. 3: a field of three characters, as
+  // the summary prints keep it: the first three typed characters, blank-padded ("80 ").
+  int width_field = 0;
+  // Written at row 25 in 0 on 7 once the output is open (empty: nothing), then colours 7 on 0.
+  std::string_view closing_line = {};
   PauseStyle pause = kPrintPause;
 };
 

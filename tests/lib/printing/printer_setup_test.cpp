@@ -62,6 +62,39 @@ TEST(PrinterSetup, TheTextFileAndPclPrintersSkipTheQuestionsThatDoNotApply) {
   EXPECT_EQ(pcl.console.KeysLeft(), 0u);  // the key that said the printer is ready
 }
 
+TEST(PrinterSetup, AVariantPassesItsTextsItsWidthFieldAndItsClosingLine) {
+  constexpr std::string_view kSpool[] = {" Il file di spool"};
+  constexpr std::string_view kText[] = {"Il file di testo"};
+  const PrinterDialogStyle summary{.text_type_line = "        «A» altro - tipo DOS"_pc,
+                                   .spool_lines = kSpool,
+                                   .text_file_lines = kText,
+                                   .width_field = 3,
+                                   .closing_line = "BATTERE ESC PER FERMARE LA STAMPA"};
+  TestPc pc;
+  pc.console.Type(
+      "e"
+      "8{Enter}"
+      " 80{Enter}"
+      "f");
+  const PrintChannel channel = PrinterSetup(pc.machine, summary);
+  EXPECT_EQ(channel.Settings().width, "80 ");
+  EXPECT_EQ(pc.console.Tones(), (std::vector<ToneRecord>{{300, 1}}));  // "8" refused
+  EXPECT_THAT(pc.Screen(), HasSubstr(ToUtf8("«A» altro - tipo DOS"_pc)));
+  EXPECT_THAT(pc.Screen(), HasSubstr(" Il file di spool"));
+  EXPECT_THAT(pc.Row(25), HasSubstr("BATTERE ESC PER FERMARE LA STAMPA"));
+  EXPECT_EQ(pc.CellAt(25, 1).attr, Attribute(0, 7));
+  EXPECT_EQ(SelectPrinterCodes(kSheetPrinterCodes, 'E', "80 ").pitch,
+            "\x14\x14\x1b"
+            "A6");
+
+  TestPc cut;
+  cut.console.Type(
+      "i"
+      "1320{Enter}"
+      "s{Enter}");
+  EXPECT_EQ(PrinterSetup(cut.machine, summary).Settings().width, "132");
+}
+
 TEST(PrinterCodes, TheWidthChoosesThePitchAndThePclCodesDoNotDependOnIt) {
   EXPECT_EQ(SelectPrinterCodes(kSheetPrinterCodes, 'E', "80").pitch,
             "\x14\x14\x1b"
