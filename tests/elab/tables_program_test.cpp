@@ -450,6 +450,61 @@ TEST_F(TablesProgramTest, TheSpreadsheetFilesHoldEveryFoundPlot) {
                           "ABC_1,A0010, 2003 ,,,,0040", "XYZ_2,B0010, 2005 ,,,,0010"));
 }
 
+TEST_F(TablesProgramTest, PrinterCodesAndPageEndsFollowThePrinterType) {
+  struct Case {
+    const char* keys;  // type, width, output; then no selection page, the table, the end
+    std::string first_line_start;
+    std::vector<std::string> last_lines;
+  };
+  const Case cases[] = {
+      {"e132{Enter}fnxx",
+       "\x1b"
+       "2"
+       "\x1bP REGIONE DEL KORBAL",
+       {kTotalsRow,
+        std::string(
+            "=======================================|===========|=========|========|========|"
+            "========|===|======|=======|====|========|=======|"),
+        "\f"}},
+      {"hfnxx",
+       "\x1b"
+       "E"
+       "\x1b(10U"
+       "\x1b(s1Q"
+       "\x1b&l7C"
+       "\x1b&l2E"
+       "\x1b&l76P"
+       "\x1b&a5L"
+       "\x1b(s18H REGIONE",
+       {"\x1b&l0H",
+        "\x1b"
+        "E"}},
+  };
+  for (const Case& c : cases) {
+    pc.console.Type("s");
+    pc.console.Type(c.keys);
+    EXPECT_EQ(pc.Run("TABPAQVT"), 0);
+    const std::vector<std::string> lines = Lines(Data("PRINTQVT.SPL"));
+    ASSERT_GT(lines.size(), 20u);
+    EXPECT_EQ(lines[0].rfind(c.first_line_start, 0), 0u) << c.keys;
+    const std::vector<std::string> tail(lines.end() - c.last_lines.size(), lines.end());
+    EXPECT_EQ(tail, c.last_lines) << c.keys;
+  }
+}
+
+TEST_F(TablesProgramTest, EndInThePauseLeavesTheFilesWithThePlotsAlreadyPassed) {
+  pc.console.Type("v");
+  pc.console.TypeAhead("{Esc}");  // seen between the first and the second plot
+  pc.console.Type("{End}");
+  EXPECT_EQ(pc.Run("TABPAQVT"), 0);
+  EXPECT_THAT(g_screen_at_menu,
+              HasSubstr("  pausa: un tasto qualsiasi (tranne ESC) per ripartire  /  END-FINE per "
+                        "finire  "));
+  EXPECT_EQ(Lines(Data("TAB-PART.CSV")).size(), 2u);
+  EXPECT_EQ(Lines(Data("TAB-PARZ.QVT")).size(), 2u);
+  EXPECT_EQ(Lines(Data("TAB-FUST.CSV")).size(), 4u);
+}
+
 TEST_F(TablesProgramTest, AMissingOrShortWorkFileGivesItsMessageAndTheMenu) {
   struct Case {
     const char* file;
