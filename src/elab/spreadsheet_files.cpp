@@ -21,7 +21,9 @@ using namespace plot;
 namespace {
 
 // Lines are gathered up to this size before they are written.
-constexpr std::size_t kBlockBytes = 4 << 20;
+constexpr std::size_t kBlockBytes = 8 << 20;
+// Room for a block and the lines of one more plot, so that a buffer never grows past it.
+constexpr std::size_t kBufferBytes = kBlockBytes + (64 << 10);
 
 std::string Raw(const PlotRecord& p, Field field) { return std::string(p.Text(field)); }
 
@@ -419,6 +421,7 @@ void AppendCuttingPlanLines(std::string& out, const PlotRecord& plot) {
 }
 
 SpreadsheetFiles::SpreadsheetFiles(const Disks& disks) : disks_(disks) {
+  for (Output* output : {&summary_, &table_, &cutting_plan_}) output->pending.reserve(kBufferBytes);
   disks_.Replace(summary_.path, PlotSummaryHeader() + "\r\n");
   disks_.Replace(table_.path, PlotTableHeader() + "\r\n");
   disks_.Replace(cutting_plan_.path, CuttingPlanHeader() + "\r\n");
