@@ -41,7 +41,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr const char* kRoomMessage = "Allargare la finestra ad almeno 80 x 25";
 // How long the rest of an escape sequence may take to arrive before a lone Esc is the Esc key.
-constexpr int kSequenceWaitMs = 15;
+constexpr int kSequenceWaitMs = 50;  // unnoticed by a person, long enough for a loaded machine
 // Redraws at most this often; a sixel picture is heavy, so it is redrawn less often.
 constexpr double kTextFrame = 1.0 / 60;
 constexpr double kSixelFrame = 1.0 / 10;
