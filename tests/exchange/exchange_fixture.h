@@ -12,6 +12,7 @@
 
 #include "exchange/exchange_programs.h"
 #include "lib/lists/plot_fixture.h"
+#include "lib/records/plan_export_file.h"
 #include "platform/cp437.h"
 #include "support/test_pc.h"
 
