@@ -25,7 +25,10 @@ struct RecodingRule {
 
 bool Passes(const PlotRecord& plot, const Test& test) {
   const std::string_view text = plot.Text(test.column);
-  if (test.holds.empty()) return text.find_first_not_of(' ') == std::string_view::npos;
+  // Bytes of value 0, as a column never written holds them, are blank too.
+  if (test.holds.empty()) {
+    return text.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+  }
   return text.find(test.holds) != std::string_view::npos;
 }
 
