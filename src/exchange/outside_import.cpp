@@ -216,13 +216,17 @@ class OutsideImport {
     }
   }
 
-  void TallyPhase(const std::vector<std::string>& lines) {
-    screen_.SetColors(0, 7);
+  void PhaseHeading(int foreground, int background, std::string_view text) {
+    screen_.SetColors(foreground, background);
     machine_.Beep();
     screen_.NewLine();
-    screen_.Print("Caricamento dati di piedilista dal file DATIQVT\\PL3NT:");
+    screen_.Print(text);
     screen_.NewLine();
     screen_.NewLine();
+  }
+
+  void TallyPhase(const std::vector<std::string>& lines) {
+    PhaseHeading(0, 7, "Caricamento dati di piedilista dal file DATIQVT\\PL3NT:");
     int count = 0;
     for (const std::string& line : lines) {
       const std::string area = ImportLineArea(line);
@@ -281,12 +285,7 @@ class OutsideImport {
   }
 
   void ResultsPhase(const std::vector<std::string>& lines) {
-    screen_.SetColors(7, 0);
-    machine_.Beep();
-    screen_.NewLine();
-    screen_.Print("Caricamento dati dal file DATIQVT\\L5NT:");
-    screen_.NewLine();
-    screen_.NewLine();
+    PhaseHeading(7, 0, "Caricamento dati dal file DATIQVT\\L5NT:");
     int count = 0;
     for (const std::string& line : lines) {
       ++count;
@@ -311,14 +310,8 @@ class OutsideImport {
   }
 
   void ReportStoreFailure(const StoreError& error) {
-    machine_.Tone(kErrorTone, 2);
-    screen_.NewLine();
-    screen_.SetColors(31, 4);
-    screen_.Print(" ERRORE DELL'ARCHIVIO: " + error.file() + ": " + error.reason() + " ");
-    screen_.SetColors(7, 0);
-    screen_.NewLine();
-    screen_.Print(" NESSUNA SCHEDA IMPORTATA");
-    screen_.NewLine();
+    PrintFailure(machine_, "ERRORE DELL'ARCHIVIO: " + error.file() + ": " + error.reason(),
+                 " NESSUNA SCHEDA IMPORTATA");
   }
 
   Machine& machine_;

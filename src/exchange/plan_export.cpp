@@ -161,12 +161,8 @@ class PlanExport {
       }
       transaction.Commit();
     } catch (const StoreError& error) {
-      machine_.Tone(kRefusalTone, 2);
-      screen_.NewLine();
-      screen_.Print(" " + error.file() + ": " + error.reason());
-      screen_.NewLine();
-      screen_.Print(" LE SCHEDE NON SONO STATE CANCELLATE DAL DATABASE");
-      screen_.NewLine();
+      PrintFailure(machine_, error.file() + ": " + error.reason(),
+                   " LE SCHEDE NON SONO STATE CANCELLATE DAL DATABASE");
     }
   }
 
@@ -177,14 +173,8 @@ class PlanExport {
   }
 
   void ReportFailure(std::string_view file, std::string_view reason) {
-    machine_.Tone(kRefusalTone, 2);
-    screen_.NewLine();
-    screen_.SetColors(31, 4);
-    screen_.Print(" ERRORE DI SCRITTURA: " + std::string(file) + ": " + std::string(reason) + " ");
-    screen_.SetColors(7, 0);
-    screen_.NewLine();
-    screen_.Print(" Nessuna scheda cancellata dal database");
-    screen_.NewLine();
+    PrintFailure(machine_, "ERRORE DI SCRITTURA: " + std::string(file) + ": " + std::string(reason),
+                 " Nessuna scheda cancellata dal database");
     screen_.Print(" Un tasto qualsiasi per continuare ");
     machine_.DiscardKeys();
     machine_.WaitKey();

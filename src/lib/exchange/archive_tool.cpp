@@ -84,6 +84,19 @@ void PrintListingLine(Machine& machine, int count, std::string_view plan_code,
   screen.NewLine();
 }
 
+void PrintFailure(Machine& machine, std::string_view what, std::string_view consequence) {
+  TextScreen& screen = machine.screen();
+  machine.Tone(300, 2);
+  screen.NewLine();
+  screen.SetColors(31, 4);
+  screen.Print(" " + std::string(what) + " ");
+  screen.SetColors(7, 0);
+  screen.NewLine();
+  if (consequence.empty()) return;
+  screen.Print(consequence);
+  screen.NewLine();
+}
+
 void ShowEmptyPlan(Machine& machine) {
   TextScreen& screen = machine.screen();
   screen.SetColors(7, 0);

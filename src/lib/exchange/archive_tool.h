@@ -57,6 +57,10 @@ using PlanAction = std::function<void(const PlanRow& chosen)>;
 void PrintListingLine(Machine& machine, int count, std::string_view plan_code,
                       std::string_view plot_number, std::string_view text);
 
+// A failure in a long run, on the next lines: the 300 Hz tone, `what` in blinking white on red,
+// then `consequence` (when not empty) in the normal colours.
+void PrintFailure(Machine& machine, std::string_view what, std::string_view consequence);
+
 // The message of a plan without plots, and the key that follows it.
 void ShowEmptyPlan(Machine& machine);
 
