@@ -82,11 +82,11 @@ class OutsideImport {
       : machine_(machine), screen_(machine.screen()), store_(machine.store()) {}
 
   Next Run() {
-    machine_.DisarmAllTraps();
     machine_.SetScreenMode(0);
     screen_.SetColors(0, 0);
     screen_.ClearPage();
     int adapter_code = ReadAdapterCode(machine_);
+    const TrapsOfTheTool traps(machine_);
     machine_.ArmTrap(key::kF10, [this, &adapter_code] {
       OpenDosShell(machine_, DosShellStyle{}, adapter_code);
     });

@@ -2,6 +2,8 @@
 #include <fstream>
 
 #include "exchange/exchange_fixture.h"
+#include "lib/records/outside_system_records.h"
+#include "platform/errors.h"
 
 namespace qvt {
 namespace {
@@ -145,6 +147,21 @@ TEST(PlanExchange, AMissingImportFileIsReportedAndNothingIsStored) {
   ASSERT_EQ(home.pages.size(), 1u);
   EXPECT_THAT(home.pages[0], HasSubstr("F I L E    A:/P101_1.DAT   I N E S I S T E N T E"));
   EXPECT_EQ(home.StoredRecords(), BytesOf({kNeighbourBefore}));
+}
+
+}  // namespace
+}  // namespace qvt
+
+namespace qvt {
+namespace {
+
+TEST(PlanExchangeNames, NamesFromAPlanCodeStayInTheirFolder) {
+  EXPECT_EQ(PlanExportFileName("012", "B"), "P012_B.DAT");
+  EXPECT_EQ(StandFileName("012", "B"), "S3012_B.DPS");
+  EXPECT_EQ(TallyFileName("012", "B"), "PL3012_B.DPS");
+  EXPECT_THROW(PlanExportFileName("..\\", "1"), FileError);
+  EXPECT_THROW(StandFileName("1/2", "1"), FileError);
+  EXPECT_THROW(TallyFileName("A:1", "1"), FileError);
 }
 
 }  // namespace

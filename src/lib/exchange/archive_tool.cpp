@@ -43,8 +43,8 @@ void ShowTitleScreen(Machine& machine, const ArchiveToolProfile& profile) {
 
 void StartArchiveTool(Machine& machine, const ArchiveToolProfile& profile,
                       const PlanAction& action) {
-  machine.DisarmAllTraps();
   int adapter_code = kMonochromeAdapter;
+  const TrapsOfTheTool traps(machine);
   machine.ArmTrap(key::kF10, [&machine, &profile, &adapter_code] {
     OpenDosShell(machine, profile.shell, adapter_code);
   });
