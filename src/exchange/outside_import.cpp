@@ -111,12 +111,14 @@ class OutsideImport {
     machine_.CloseAllFiles();
     OpenPlotDatabase(machine_);
     store_.SetIndex(kPlotTableFile, kPlotKeyIndex);
+    bool stored = false;
     try {
       StoreTransaction transaction(store_, kPlotTableFile);
       StandPhase(lines[0]);
       TallyPhase(lines[1]);
       ResultsPhase(lines[2]);
       transaction.Commit();
+      stored = true;
     } catch (const StoreError& error) {
       ReportStoreFailure(error);
     }
@@ -126,7 +128,9 @@ class OutsideImport {
     screen_.NewLine();
     screen_.NewLine();
     screen_.Locate(24, 5);
-    screen_.Print(" OPERAZIONI TERMINATE : battere un tasto qualsiasi per continuare ");
+    // A failed import is never reported as done.
+    screen_.Print(stored ? " OPERAZIONI TERMINATE : battere un tasto qualsiasi per continuare "
+                         : " battere un tasto qualsiasi per continuare ");
     screen_.NewLine();
     return Finish();
   }
