@@ -139,6 +139,22 @@ TEST(PlanExchange, ImportReplacesWholePlotsSkipsOtherPlansAndReportsAPartialReco
   EXPECT_THAT(home.pages[0], HasSubstr("ULTIMO RECORD INCOMPLETO (100 bytes) NON IMPORTATO"));
 }
 
+TEST(PlanExchange, AFailureOfTheStoreDuringTheImportStoresNone) {
+  ExchangePc home;
+  StorePlots(home.pc.machine, {kNeighbourBefore});
+  // A unique index over the locality: the second plot of the same place cannot be stored.
+  OpenPlotDatabase(home.pc.machine);
+  home.pc.machine.store().CreateIndex(kPlotTableFile, "UNALOCA", true, {"LOCA"});
+  home.pc.machine.store().Close(kPlotTableFile);
+  home.WriteData("P101_1.DAT", PlanExportFileBytes({TestPlot("101_1", "A0010", "1", "Uguale"),
+                                                    TestPlot("101_1", "A0020", "1", "Uguale")}));
+  home.pc.console.Type("{Enter}{Enter}{F10} {Esc}");
+  EXPECT_EQ(home.pc.Run("IMPORQVT"), 0);
+  ASSERT_EQ(home.pages.size(), 1u);
+  EXPECT_THAT(home.pages[0], HasSubstr("NESSUNA SCHEDA IMPORTATA"));
+  EXPECT_EQ(home.StoredRecords(), BytesOf({kNeighbourBefore}));
+}
+
 TEST(PlanExchange, AMissingImportFileIsReportedAndNothingIsStored) {
   ExchangePc home;
   StorePlots(home.pc.machine, {kNeighbourBefore});
