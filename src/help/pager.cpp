@@ -197,6 +197,9 @@ Next RunTextPager(Machine& machine, std::string_view tail) {
   if (!disks.Exists(path) || disks.IsDirectory(path)) {
     screen.Print("PRDOCQVT: il file " + path + " non si puo' aprire");
     screen.NewLine();
+    // Held until a key, or the caller's screen (or the terminal's, by hand) would take the
+    // message away before it could be read.
+    machine.WaitKey();
     return Next::End(1);
   }
   Pager pager(machine, SplitTextLines(disks.Read(path)));

@@ -617,7 +617,7 @@ bool TerminalConsole::WaitForKey(double timeout_seconds) { return Fill(timeout_s
 MouseState TerminalConsole::Mouse() {
   pollfd fd{STDIN_FILENO, POLLIN, 0};
   while (::poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN)) ReadInput();
-  return decoder_.mouse();
+  return decoder_.ReadMouse();
 }
 
 // A terminal can only beep. A tone waits for the one before it to end, so that a sequence of
