@@ -10,6 +10,21 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/data/QVT.BAT ${CMAKE_SOURCE_DIR}/data/dos_text.cmake)
 list(APPEND QVT_IMAGE_FILES ${QVT_PROGRAM_DIR}/QVT.BAT)
 
+# The data tool: UTF-8 sources to code page 437, and the code database built by the system's
+# own rebuild from the installed code list.
+add_executable(qvt_data src/main/data_tool.cpp)
+target_link_libraries(qvt_data PRIVATE qvt_runtime)
+set_target_properties(qvt_data PROPERTIES OUTPUT_NAME qvt-data BUILD_RPATH ${QVT_PROGRAM_DIR})
+
+# Text files of DATIQVT: the code list and the first working environment.
+foreach(name IN ITEMS CODQVT.DAT AMBIEQVT.DAT)
+  add_custom_command(
+    OUTPUT ${QVT_DATA_DIR}/${name}
+    COMMAND qvt_data text ${CMAKE_SOURCE_DIR}/data/${name} ${QVT_DATA_DIR}/${name}
+    DEPENDS qvt_data ${CMAKE_SOURCE_DIR}/data/${name})
+  list(APPEND QVT_IMAGE_FILES ${QVT_DATA_DIR}/${name})
+endforeach()
+
 # The reference tables of the high-forest entry (volumes, heights, cultural models): a small
 # tool works them out from the formulas that it and the files' comments state.
 add_executable(qvt_reference_tables ${CMAKE_SOURCE_DIR}/data/reference_tables.cpp)

@@ -15,6 +15,7 @@ constexpr std::size_t kMenuBlock = 2;
 constexpr std::array kPrograms = {
     ProgramInfo{"LOGOQVT", RunTitle, 0},
     ProgramInfo{"MENU0QVT", RunMainMenu, kMenuBlock},
+    ProgramInfo{"CONFAQVT", RunEnvironmentEditor, 0},
     ProgramInfo{"MASCHQVT", RunMaskDrawing, 0},
     ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},

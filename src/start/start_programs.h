@@ -11,5 +11,7 @@ namespace qvt {
 Next RunTitle(Machine& machine, std::string_view tail);
 // MENU0QVT: the hub menu.
 Next RunMainMenu(Machine& machine, std::string_view tail);
+// CONFAQVT: the environment editor, which writes the environment file.
+Next RunEnvironmentEditor(Machine& machine, std::string_view tail);
 
 }  // namespace qvt

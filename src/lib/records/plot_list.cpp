@@ -1,0 +1,57 @@
+#include "lib/records/plot_list.h"
+
+namespace qvt {
+namespace {
+
+// Lines held before they are appended: a filter over many plots syncs once a batch.
+constexpr std::size_t kBatchBytes = 512 * kPlotListLineLength;
+
+std::string Fit(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+}  // namespace
+
+std::vector<PlotListEntry> ReadPlotList(const Disks& disks) {
+  std::vector<PlotListEntry> entries;
+  if (!disks.Exists(kPlotListFile)) return entries;
+  const std::string bytes = disks.Read(kPlotListFile);
+  for (std::size_t at = 0; at + kPlotListLineLength <= bytes.size(); at += kPlotListLineLength) {
+    entries.push_back({bytes.substr(at, 10)});
+  }
+  return entries;
+}
+
+PlotListWriter::PlotListWriter(const Disks& disks) : disks_(disks) {
+  disks_.Replace(kPlotListFile, "");
+}
+
+PlotListWriter::~PlotListWriter() {
+  if (closed_) return;
+  try {
+    Flush();
+  } catch (...) {
+    // Leaving a program: the lines that could be written stay.
+  }
+}
+
+void PlotListWriter::Add(std::string_view plan_code, std::string_view plot_number) {
+  pending_ += Fit(plan_code, 5) + Fit(plot_number, 5) + "\r\n";
+  ++count_;
+  if (pending_.size() >= kBatchBytes) Flush();
+}
+
+void PlotListWriter::Close() {
+  Flush();
+  closed_ = true;
+}
+
+void PlotListWriter::Flush() {
+  if (pending_.empty()) return;
+  disks_.Append(kPlotListFile, pending_);
+  pending_.clear();
+}
+
+}  // namespace qvt
