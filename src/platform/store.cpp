@@ -1,11 +1,22 @@
-// Placeholder until the SQLite store lands.
+// The record store as a thin cursor over SQLite. A table keeps each record whole in one blob,
+// and each layout column is a virtual generated column (a substring of the blob), so that
+// indexes are SQLite indexes over those columns and compare as bytes (BINARY collation). A file
+// number's position is the current record's key values and rowid: every move is an indexed
+// search from there, so that it stays right whatever was written since.
 #include "platform/store.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/store_schema.h"
+#include "platform/store_sqlite.h"
+#include "platform/text.h"
 
 namespace qvt {
-
-class StoreTable {};
 
 int RecordLayout::Length() const {
   int length = 0;
@@ -13,54 +24,406 @@ int RecordLayout::Length() const {
   return length;
 }
 
+namespace {
+
+// Where a file number stands.
+enum class Place { kNowhere, kRecord, kBegin, kEnd };
+
+}  // namespace
+
+class StoreTable {
+ public:
+  StoreTable(std::shared_ptr<StoreDatabase> database, std::string table, RecordLayout layout)
+      : db_(std::move(database)), table_(std::move(table)), layout_(std::move(layout)) {
+    for (int offset = 0; const auto& column : layout_.columns) {
+      offsets_.push_back(offset);
+      offset += column.width;
+    }
+    SetOrder({}, {}, false);
+  }
+
+  StoreDatabase& db() const { return *db_; }
+
+  void CreateIndex(std::string_view index, bool unique, const std::vector<std::string>& names) {
+    if (!IsStoreName(index)) Fail("nome di indice non valido");
+    if (names.empty() || names.size() > 5) Fail("un indice ha da 1 a 5 colonne");
+    std::vector<int> columns;
+    for (const auto& name : names) columns.push_back(ColumnOf(name));
+    const std::string sql_name = IndexSqlName(table_, index);
+    if (const auto existing = IndexColumns(sql_name)) {
+      if (*existing != columns)
+        Fail("indice " + std::string(index) + " esistente su altre colonne");
+      return;
+    }
+    std::string sql = std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
+                      QuoteName(sql_name) + " ON " + QuoteName(table_) + " (";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      sql += (i ? ", " : "") + QuoteName(layout_.columns[columns[i]].name);
+    }
+    db_->Execute(sql + ")");
+  }
+
+  void SetIndex(std::string_view index) {
+    const auto columns = IsStoreName(index) ? IndexColumns(IndexSqlName(table_, index))
+                                            : std::optional<std::vector<int>>();
+    if (!columns) Fail("indice " + std::string(index) + " inesistente");
+    SetOrder(std::string(index), *columns, IndexIsUnique(IndexSqlName(table_, index)));
+  }
+
+  void Seek(const std::vector<std::string>& values, bool greater) {
+    if (index_.empty()) Fail("nessun indice scelto per la ricerca");
+    if (values.size() > key_.size()) Fail("troppi valori per l'indice " + index_);
+    StoreStatement*& prepared = (greater ? seek_greater_ : seek_equal_)[values.size()];
+    if (prepared == nullptr) {
+      std::string sql = select_;
+      if (greater && !values.empty()) {
+        sql += " WHERE (" + KeyList(values.size(), false) + ") > (" + Marks(values.size()) + ")";
+      } else if (!values.empty()) {
+        sql += " WHERE " + SameKey(values.size());
+        sql.resize(sql.size() - 5);  // the last " AND "
+      }
+      prepared = &db_->Cached(sql + order_up_ + " LIMIT 1");
+    }
+    StoreStatement& query = prepared->Restart();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      query.BindText(static_cast<int>(i + 1), Padded(values[i], key_[i]));
+    }
+    Land(query, Place::kEnd);
+  }
+
+  void MoveFirst() { Land(Prepared(first_), Place::kEnd); }
+  void MoveLast() { Land(Prepared(last_), Place::kBegin); }
+
+  // The next record is one with the same key and a larger rowid, or else the first with a
+  // greater key: indexed searches both, however many records share the key. In a unique index
+  // no other record has the key, unless a write came since it was read.
+  void MoveNext() {
+    if (place_ == Place::kEnd) return;
+    if (place_ != Place::kRecord) return MoveFirst();
+    if (MayShareKey() && Land(BindPosition(Prepared(next_same_)), Place::kEnd)) return;
+    if (!key_.empty()) Land(BindPosition(Prepared(next_greater_)), Place::kEnd);
+  }
+
+  void MovePrevious() {
+    if (place_ == Place::kBegin) return;
+    if (place_ != Place::kRecord) return MoveLast();
+    if (MayShareKey() && Land(BindPosition(Prepared(previous_same_)), Place::kBegin)) return;
+    if (!key_.empty()) Land(BindPosition(Prepared(previous_greater_)), Place::kBegin);
+  }
+
+  bool AtEnd() const { return place_ == Place::kEnd; }
+  bool AtBegin() const { return place_ == Place::kBegin; }
+
+  std::string Retrieve() const {
+    RequireRecord();
+    if (record_version_ == db_->Version()) return record_;
+    StoreStatement& query = db_->Cached("SELECT " + QuoteName(kRecordColumn) + " FROM " +
+                                        QuoteName(table_) + " WHERE rowid = ?1");
+    query.BindInt(1, rowid_);
+    if (!query.Step()) Fail("nessun record corrente");
+    std::string record = query.Bytes(0);
+    query.Reset();
+    return record;
+  }
+
+  void Insert(std::string_view record) {
+    StoreStatement& insert = db_->Cached("INSERT INTO " + QuoteName(table_) + " (" +
+                                         QuoteName(kRecordColumn) + ") VALUES (?1)");
+    insert.BindBlob(1, Fitted(record));
+    db_->Changed();
+    insert.Step();
+  }
+
+  void Update(std::string_view record) {
+    RequireRecord();
+    StoreStatement& update = db_->Cached("UPDATE " + QuoteName(table_) + " SET " +
+                                         QuoteName(kRecordColumn) + " = ?1 WHERE rowid = ?2");
+    update.BindBlob(1, Fitted(record)).BindInt(2, rowid_);
+    db_->Changed();
+    update.Step();
+    if (sqlite3_changes(db_->handle()) == 0) Fail("nessun record corrente");
+    // The record keeps its rowid; its key may have moved it in the order.
+    Land(Prepared(by_rowid_).BindInt(1, rowid_), Place::kEnd);
+  }
+
+  void Delete() {
+    RequireRecord();
+    StoreStatement& erase = db_->Cached("DELETE FROM " + QuoteName(table_) + " WHERE rowid = ?1");
+    erase.BindInt(1, rowid_);
+    db_->Changed();
+    erase.Step();
+    if (sqlite3_changes(db_->handle()) == 0) Fail("nessun record corrente");
+    MoveNext();
+  }
+
+  long long Count() const {
+    StoreStatement& count = db_->Cached("SELECT count(*) FROM " + QuoteName(table_));
+    count.Step();
+    const long long n = count.Int(0);
+    count.Reset();
+    return n;
+  }
+
+  [[noreturn]] void Fail(const std::string& reason) const { throw StoreError(db_->name(), reason); }
+
+ private:
+  int ColumnOf(std::string_view name) const {
+    const std::string wanted = Upper(name);
+    for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
+      if (Upper(layout_.columns[i].name) == wanted) return static_cast<int>(i);
+    }
+    Fail("colonna " + std::string(name) + " inesistente nella tabella " + table_);
+  }
+
+  bool IndexIsUnique(const std::string& sql_name) const {
+    StoreStatement& query =
+        db_->Cached("SELECT \"unique\" FROM pragma_index_list(?1) WHERE name = ?2 COLLATE NOCASE");
+    query.BindText(1, table_).BindText(2, sql_name);
+    const bool unique = query.Step() && query.Int(0) != 0;
+    query.Reset();
+    return unique;
+  }
+
+  // The layout columns of an SQLite index, or nothing when there is no such index.
+  std::optional<std::vector<int>> IndexColumns(const std::string& sql_name) const {
+    StoreStatement& query = db_->Cached("SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
+    query.BindText(1, sql_name);
+    std::vector<int> columns;
+    while (query.Step()) columns.push_back(ColumnOf(query.Bytes(0)));
+    if (columns.empty()) return std::nullopt;
+    return columns;
+  }
+
+  // The queries of an order: key columns then rowid, so that equal keys keep a fixed order.
+  // Each query also reads the record, which the table row gives at no extra cost.
+  void SetOrder(std::string index, std::vector<int> key, bool unique) {
+    index_ = std::move(index);
+    key_ = std::move(key);
+    unique_ = unique;
+    // The key values come out of the record here, not from SQLite's generated columns.
+    const std::string columns =
+        "SELECT rowid, " + QuoteName(kRecordColumn) + " FROM " + QuoteName(table_);
+    by_rowid_ = {columns + " WHERE rowid = ?1", nullptr};
+    select_ = columns;
+    if (!index_.empty()) select_ += " INDEXED BY " + QuoteName(IndexSqlName(table_, index_));
+    const std::string rowid_mark = "?" + std::to_string(key_.size() + 1);
+    order_up_ = " ORDER BY " + KeyList(key_.size(), true);
+    std::string order_down = " ORDER BY ";
+    for (const int column : key_) order_down += QuoteName(layout_.columns[column].name) + " DESC, ";
+    order_down += "rowid DESC";
+    const std::string same = " WHERE " + SameKey(key_.size());
+    const std::string keys = "(" + KeyList(key_.size(), false) + ")";
+    first_ = {select_ + order_up_ + " LIMIT 1", nullptr};
+    last_ = {select_ + order_down + " LIMIT 1", nullptr};
+    next_same_ = {select_ + same + "rowid > " + rowid_mark + " ORDER BY rowid LIMIT 1", nullptr};
+    previous_same_ = {select_ + same + "rowid < " + rowid_mark + " ORDER BY rowid DESC LIMIT 1",
+                      nullptr};
+    next_greater_ = {
+        select_ + " WHERE " + keys + " > (" + Marks(key_.size()) + ")" + order_up_ + " LIMIT 1",
+        nullptr};
+    previous_greater_ = {
+        select_ + " WHERE " + keys + " < (" + Marks(key_.size()) + ")" + order_down + " LIMIT 1",
+        nullptr};
+    seek_equal_.fill(nullptr);
+    seek_greater_.fill(nullptr);
+    place_ = Place::kNowhere;
+    keys_.clear();
+  }
+
+  // "K1 = ?1 AND K2 = ?2 AND " for the first `count` key columns.
+  std::string SameKey(std::size_t count) const {
+    std::string same;
+    for (std::size_t i = 0; i < count; ++i) {
+      same += QuoteName(layout_.columns[key_[i]].name) + " = ?" + std::to_string(i + 1) + " AND ";
+    }
+    return same;
+  }
+
+  // A query of the order, prepared on first use.
+  struct Query {
+    std::string sql;
+    StoreStatement* statement = nullptr;
+  };
+  StoreStatement& Prepared(Query& query) {
+    if (query.statement == nullptr) query.statement = &db_->Cached(query.sql);
+    return query.statement->Restart();
+  }
+
+  std::string KeyList(std::size_t count, bool with_rowid) const {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i) {
+      list += (i ? ", " : "") + QuoteName(layout_.columns[key_[i]].name);
+    }
+    if (with_rowid) list += list.empty() ? "rowid" : ", rowid";
+    return list;
+  }
+
+  static std::string Marks(std::size_t count) {
+    std::string marks;
+    for (std::size_t i = 1; i <= count; ++i) marks += (i > 1 ? ", ?" : "?") + std::to_string(i);
+    return marks;
+  }
+
+  StoreStatement& BindPosition(StoreStatement& query) const {
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+      query.BindText(static_cast<int>(i + 1), keys_[i]);
+    if (sqlite3_bind_parameter_count(query.handle()) > static_cast<int>(keys_.size())) {
+      query.BindInt(static_cast<int>(keys_.size() + 1), rowid_);
+    }
+    return query;
+  }
+
+  // Takes the query's one row as the new position, or `missing` when it found none (the
+  // position is kept for a second try until then); true when it found a record.
+  bool Land(StoreStatement& query, Place missing) {
+    if (!query.Step()) {
+      place_ = missing;
+      return false;
+    }
+    rowid_ = query.Int(0);
+    record_ = query.Bytes(1);
+    record_version_ = db_->Version();
+    keys_.resize(key_.size());
+    for (std::size_t i = 0; i < key_.size(); ++i) {
+      keys_[i] = record_.substr(static_cast<std::size_t>(offsets_[key_[i]]),
+                                static_cast<std::size_t>(layout_.columns[key_[i]].width));
+    }
+    query.Reset();
+    place_ = Place::kRecord;
+    return true;
+  }
+
+  bool MayShareKey() const { return !unique_ || record_version_ != db_->Version(); }
+
+  void RequireRecord() const {
+    if (place_ != Place::kRecord) Fail("nessun record corrente");
+  }
+
+  std::string Padded(const std::string& value, int column) const {
+    const auto width = static_cast<std::size_t>(layout_.columns[column].width);
+    if (value.size() >= width) return value;
+    return value + std::string(width - value.size(), ' ');
+  }
+
+  std::string Fitted(std::string_view record) const {
+    std::string fitted(record.substr(0, static_cast<std::size_t>(layout_.Length())));
+    fitted.resize(static_cast<std::size_t>(layout_.Length()), ' ');
+    return fitted;
+  }
+
+  std::shared_ptr<StoreDatabase> db_;
+  std::string table_;
+  RecordLayout layout_;
+  std::vector<int> offsets_;  // of each column in the record
+  std::string index_;
+  std::vector<int> key_;  // layout columns of the current index
+  bool unique_ = false;
+  std::string select_, order_up_;
+  Query by_rowid_, first_, last_, next_same_, previous_same_, next_greater_, previous_greater_;
+  std::array<StoreStatement*, 6> seek_equal_{}, seek_greater_{};  // by number of values
+  Place place_ = Place::kNowhere;
+  std::vector<std::string> keys_;  // the current record's key values
+  long long rowid_ = 0;
+  std::string record_;  // the current record as read, while the database has not changed
+  std::uint64_t record_version_ = 0;
+};
+
 IndexedTableStore::IndexedTableStore(const Disks& disks) : disks_(disks) {}
 IndexedTableStore::~IndexedTableStore() = default;
-void IndexedTableStore::OpenTable(std::string_view database, std::string_view, const RecordLayout&,
-                                  int) {
-  throw StoreError(std::string(database), "archivio non disponibile");
+
+void IndexedTableStore::OpenTable(std::string_view database, std::string_view table,
+                                  const RecordLayout& layout, int file) {
+  Close(file);
+  const fs::path path = disks_.Resolve(database);
+  std::shared_ptr<StoreDatabase> db = databases_[path].lock();
+  if (!db) {
+    db = std::make_shared<StoreDatabase>(path, std::string(database),
+                                         StoreDatabase::Options{.create = true});
+    databases_[path] = db;
+  }
+  std::string name = OpenStoredTable(*db, table, layout);
+  tables_[file] = std::make_unique<StoreTable>(std::move(db), std::move(name), layout);
 }
+
 bool IndexedTableStore::IsOpen(int file) const { return tables_.contains(file); }
-void IndexedTableStore::Close(int file) { tables_.erase(file); }
-void IndexedTableStore::CloseAll() { tables_.clear(); }
-StoreTable& IndexedTableStore::Table(int) const { throw StoreError("", "archivio non aperto"); }
-void IndexedTableStore::CreateIndex(int file, std::string_view, bool,
-                                    const std::vector<std::string>&) {
-  Table(file);
+
+void IndexedTableStore::Close(int file) {
+  tables_.erase(file);
+  std::erase_if(databases_, [](const auto& entry) { return entry.second.expired(); });
 }
-void IndexedTableStore::SetIndex(int file, std::string_view) { Table(file); }
-void IndexedTableStore::SeekEqual(int file, const std::vector<std::string>&) { Table(file); }
-void IndexedTableStore::SeekGreater(int file, const std::vector<std::string>&) { Table(file); }
-void IndexedTableStore::MoveFirst(int file) { Table(file); }
-void IndexedTableStore::MoveLast(int file) { Table(file); }
-void IndexedTableStore::MoveNext(int file) { Table(file); }
-void IndexedTableStore::MovePrevious(int file) { Table(file); }
-bool IndexedTableStore::AtEnd(int file) const {
-  Table(file);
-  return true;
+
+void IndexedTableStore::CloseAll() {
+  tables_.clear();
+  databases_.clear();
 }
-bool IndexedTableStore::AtBegin(int file) const {
-  Table(file);
-  return true;
+
+void IndexedTableStore::CloseDatabase(const fs::path& database) {
+  std::error_code error;
+  const fs::path wanted = fs::weakly_canonical(database, error);
+  std::erase_if(tables_, [&](const auto& entry) {
+    std::error_code ignored;
+    return fs::weakly_canonical(entry.second->db().path(), ignored) == wanted;
+  });
+  std::erase_if(databases_, [](const auto& entry) { return entry.second.expired(); });
 }
-std::string IndexedTableStore::Retrieve(int file) const {
-  Table(file);
-  return {};
+
+StoreTable& IndexedTableStore::Table(int file) const {
+  const auto found = tables_.find(file);
+  if (found == tables_.end()) {
+    throw StoreError("#" + std::to_string(file), "archivio non aperto");
+  }
+  return *found->second;
 }
-void IndexedTableStore::Insert(int file, std::string_view) { Table(file); }
-void IndexedTableStore::Update(int file, std::string_view) { Table(file); }
-void IndexedTableStore::Delete(int file) { Table(file); }
-void IndexedTableStore::BeginTransaction(int file) { Table(file); }
-void IndexedTableStore::Commit(int file) { Table(file); }
-void IndexedTableStore::Rollback(int file) { Table(file); }
-long long IndexedTableStore::Count(int file) const {
-  Table(file);
-  return 0;
+
+void IndexedTableStore::CreateIndex(int file, std::string_view index, bool unique,
+                                    const std::vector<std::string>& columns) {
+  Table(file).CreateIndex(index, unique, columns);
 }
-RepairResult RepairDatabase(const fs::path& database) {
-  throw StoreError(database.string(), "non disponibile");
+void IndexedTableStore::SetIndex(int file, std::string_view index) { Table(file).SetIndex(index); }
+void IndexedTableStore::SeekEqual(int file, const std::vector<std::string>& values) {
+  Table(file).Seek(values, false);
 }
-void CompactDatabase(const fs::path& database) {
-  throw StoreError(database.string(), "non disponibile");
+void IndexedTableStore::SeekGreater(int file, const std::vector<std::string>& values) {
+  Table(file).Seek(values, true);
 }
+void IndexedTableStore::MoveFirst(int file) { Table(file).MoveFirst(); }
+void IndexedTableStore::MoveLast(int file) { Table(file).MoveLast(); }
+void IndexedTableStore::MoveNext(int file) { Table(file).MoveNext(); }
+void IndexedTableStore::MovePrevious(int file) { Table(file).MovePrevious(); }
+bool IndexedTableStore::AtEnd(int file) const { return Table(file).AtEnd(); }
+bool IndexedTableStore::AtBegin(int file) const { return Table(file).AtBegin(); }
+std::string IndexedTableStore::Retrieve(int file) const { return Table(file).Retrieve(); }
+void IndexedTableStore::Insert(int file, std::string_view record) { Table(file).Insert(record); }
+void IndexedTableStore::Update(int file, std::string_view record) { Table(file).Update(record); }
+void IndexedTableStore::Delete(int file) { Table(file).Delete(); }
+
+void IndexedTableStore::BeginTransaction(int file) {
+  StoreTable& table = Table(file);
+  if (!sqlite3_get_autocommit(table.db().handle()))
+    table.Fail(std::string("transazione già aperta"_pc));
+  table.db().Execute("BEGIN IMMEDIATE");
+}
+
+void IndexedTableStore::Commit(int file) {
+  StoreDatabase& db = Table(file).db();
+  if (sqlite3_get_autocommit(db.handle())) return;
+  try {
+    db.Execute("COMMIT");
+  } catch (const StoreError&) {
+    // A commit that cannot reach the disk keeps none of the transaction's writes.
+    db.Changed();
+    if (!sqlite3_get_autocommit(db.handle()))
+      sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void IndexedTableStore::Rollback(int file) {
+  StoreDatabase& db = Table(file).db();
+  db.Changed();
+  if (!sqlite3_get_autocommit(db.handle())) db.Execute("ROLLBACK");
+}
+
+long long IndexedTableStore::Count(int file) const { return Table(file).Count(); }
 
 }  // namespace qvt
