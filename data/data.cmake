@@ -39,6 +39,8 @@ list(APPEND QVT_IMAGE_FILES ${QVT_REFERENCE_TABLES})
 
 include(${CMAKE_SOURCE_DIR}/data/masks.cmake)
 
+include(${CMAKE_SOURCE_DIR}/data/manuals.cmake)
+
 add_custom_target(qvt_image ALL DEPENDS ${QVT_IMAGE_FILES})
 add_dependencies(qvt_image qvt_dos ${QVT_PROGRAMS_TARGETS})
 foreach(program IN LISTS QVT_PROGRAMS)

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "help/help_programs.h"
 #include "masks/mask_programs.h"
 #include "start/start_programs.h"
 #include "store_tools/store_tools.h"
@@ -20,6 +21,9 @@ constexpr std::array kPrograms = {
     ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
+    ProgramInfo{"TOMOVIS", RunManualViewer, 0},
+    ProgramInfo{"TOMOBLD", RunManualCompiler, 0, true},
+    ProgramInfo{"PRDOCQVT", RunTextPager, 0},
 };
 
 }  // namespace
