@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "entry/entry_programs.h"
 #include "help/help_programs.h"
 #include "masks/mask_programs.h"
 #include "start/start_programs.h"
@@ -17,6 +18,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"LOGOQVT", RunTitle, 0},
     ProgramInfo{"MENU0QVT", RunMainMenu, kMenuBlock},
     ProgramInfo{"CONFAQVT", RunEnvironmentEditor, 0},
+    ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
     ProgramInfo{"MASCHQVT", RunMaskDrawing, 0},
     ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
