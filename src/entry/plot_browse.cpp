@@ -150,8 +150,7 @@ void HighForestEntry::BrowsePlots() {
     if (key == key::kEsc) break;
     if (key == key::kUp || key == key::kLeft) {
       store.MovePrevious(kPlotTableFile);
-      if (store.AtBegin(kPlotTableFile) ||
-          !in_plan(PlotRecord(store.Retrieve(kPlotTableFile)))) {
+      if (store.AtBegin(kPlotTableFile) || !in_plan(PlotRecord(store.Retrieve(kPlotTableFile)))) {
         machine.Beep();
         screen.Put(1, kBrowseMarkColumn, "  PRIMO RECORD    ", Attribute(14, 4));
         machine.Pause(1);
@@ -169,11 +168,11 @@ void HighForestEntry::BrowsePlots() {
       if (key == key::kEnd && mask != hf_mask::kCuttingPlan) target = hf_mask::kCuttingPlan;
       if (key == key::kPageUp && mask != hf_mask::kPlot) {
         target = mask == hf_mask::kStandValues && survey > survey::kRelascope ? hf_mask::kStand
-                                                                             : mask - 1;
+                                                                              : mask - 1;
       }
       if (key == key::kPageDown && mask != hf_mask::kCuttingPlan) {
         target = mask == hf_mask::kStand && survey > survey::kRelascope ? hf_mask::kStandValues
-                                                                       : mask + 1;
+                                                                        : mask + 1;
       }
       if (coppice || target == 0) {
         machine.Tone(key == key::kPageUp || key == key::kPageDown ? 600 : kMissTone, 1);

@@ -147,11 +147,12 @@ void PartSurface(Entry& e) {
 
 void NonWoodedSurface(Entry& e) {
   e.StoreOrFetch();
-  const double parts = static_cast<double>(
-      Nearest(e.Number(SIMP) + e.Number(SBOS) + e.Number(SPNB)));
+  const double parts =
+      static_cast<double>(Nearest(e.Number(SIMP) + e.Number(SBOS) + e.Number(SPNB)));
   e.Normalise();
   const double total = e.Number(STOT) / 100;
-  if (!e.DisplayOnly() && (parts < total - kSurfaceTolerance || parts > total + kSurfaceTolerance)) {
+  if (!e.DisplayOnly() &&
+      (parts < total - kSurfaceTolerance || parts > total + kSurfaceTolerance)) {
     e.machine.Beep();
     e.Message(kSurfacesMessage);
     e.SendCursorTo("STOT");
@@ -457,15 +458,15 @@ struct Cleared {
   std::string_view text;
 };
 constexpr std::array kClearedWithoutSurvey = {
-    Cleared{SCOL, "00"},    Cleared{DMAT, "00"},     Cleared{ETMN, "000"},  Cleared{RINR, "0"},
-    Cleared{DIST, "0"},     Cleared{DIS2, "0"},      Cleared{SFFU, "0"},    Cleared{PROF, "00000"},
-    Cleared{PROU, "000"},   Cleared{INCR, "00"},     Cleared{METO, "0"},    Cleared{CEDU, "0"},
-    Cleared{SDCE, "   "},   Cleared{MSCE, "00000"},  Cleared{SFCE, "0"},    Cleared{ETAR, "000"},
-    Cleared{NAUR, "000"},   Cleared{DMER, "000"},    Cleared{ABUR, "000"},  Cleared{MAUR, "00000"},
-    Cleared{ICUR, "000"},   Cleared{ICTR, "00000"},  Cleared{STAN, "00"},   Cleared{NAUN, "000"},
-    Cleared{DMAN, "00"},    Cleared{DMEN, "00"},     Cleared{ABUN, "000"},  Cleared{MAUN, "00000"},
-    Cleared{PRTN, "00000"}, Cleared{RTFU, "00000"},  Cleared{RTFD, "00000"}, Cleared{TSCE, "0000"},
-    Cleared{TMCE, "00000"}, Cleared{TMOM, "0000"},   Cleared{RITP, "00000"},
+    Cleared{SCOL, "00"},    Cleared{DMAT, "00"},    Cleared{ETMN, "000"},   Cleared{RINR, "0"},
+    Cleared{DIST, "0"},     Cleared{DIS2, "0"},     Cleared{SFFU, "0"},     Cleared{PROF, "00000"},
+    Cleared{PROU, "000"},   Cleared{INCR, "00"},    Cleared{METO, "0"},     Cleared{CEDU, "0"},
+    Cleared{SDCE, "   "},   Cleared{MSCE, "00000"}, Cleared{SFCE, "0"},     Cleared{ETAR, "000"},
+    Cleared{NAUR, "000"},   Cleared{DMER, "000"},   Cleared{ABUR, "000"},   Cleared{MAUR, "00000"},
+    Cleared{ICUR, "000"},   Cleared{ICTR, "00000"}, Cleared{STAN, "00"},    Cleared{NAUN, "000"},
+    Cleared{DMAN, "00"},    Cleared{DMEN, "00"},    Cleared{ABUN, "000"},   Cleared{MAUN, "00000"},
+    Cleared{PRTN, "00000"}, Cleared{RTFU, "00000"}, Cleared{RTFD, "00000"}, Cleared{TSCE, "0000"},
+    Cleared{TMCE, "00000"}, Cleared{TMOM, "0000"},  Cleared{RITP, "00000"},
 };
 
 void ClearArray(PlotRecord& plot, Column column, std::string_view text) {
@@ -494,7 +495,8 @@ void ClearWhatDoesNotApply(Entry& e) {
     plot.SetText(VATP, "00000000");
   }
   if (e.method == survey::kNone) {
-    for (const Cleared& cleared : kClearedWithoutSurvey) plot.SetText(cleared.column(1), cleared.text);
+    for (const Cleared& cleared : kClearedWithoutSurvey)
+      plot.SetText(cleared.column(1), cleared.text);
   }
 }
 
@@ -528,28 +530,50 @@ void VolumeTableCode(Entry& e) {
 }
 
 constexpr std::array kRules = {
-    NamedRule{"PIAS", PlanNumber},     NamedRule{"REVP", PlanRevision},
-    NamedRule{"PAR1", PlainField},  NamedRule{"PAR2", PlotNumber},
-    NamedRule{"SUBP", SubPlot},        NamedRule{"SOTB", CodedPlain},
-    NamedRule{"UNAM", CodedPlain},     NamedRule{"IGM1", MapSheet1},
-    NamedRule{"IGM2", MapSheet2},      NamedRule{"LOCA", FreeText},
-    NamedRule{"RCAT", FreeText},       NamedRule{"CFR", ReferencePlot},
-    NamedRule{"STOT", TotalSurface},   NamedRule{"SIMP", PartSurface},
-    NamedRule{"SBOS", PartSurface},    NamedRule{"SPNB", NonWoodedSurface},
-    NamedRule{"SPEC", NonWoodedKind},  NamedRule{"ANNO", SurveyYearField},
-    NamedRule{"RIL1", SurveyMethodField}, NamedRule{"RIL2", SurveyMethodText},
-    NamedRule{"FRST", Structure},      NamedRule{"FUNZ", Function},
-    NamedRule{"CING", VegetationBelt}, NamedRule{"TIF1", ForestType1},
-    NamedRule{"TIF2", ForestType2},    NamedRule{"ALTI", PlainField},
-    NamedRule{"AMIN", PlainField},  NamedRule{"AMAX", MaximumAltitude},
-    NamedRule{"SESP", AspectSign},     NamedRule{"GESP", AspectDegrees},
-    NamedRule{"ASSO", PlainField},  NamedRule{"INCL", PlainField},
-    NamedRule{"ROMA", PlainField},  NamedRule{"TSUO", SiteClass},
-    NamedRule{"HUMU", SiteClass},      NamedRule{"PRSU", SiteClass},
-    NamedRule{"EROS", SiteClass},      NamedRule{"UMID", SiteClass},
-    NamedRule{"PHOB", SiteClass},      NamedRule{"PHHU", SiteClass},
-    NamedRule{"PASC", SiteClass},      NamedRule{"SPE", Species},
-    NamedRule{"PER", Share},           NamedRule{"TAC", VolumeTableCode},
+    NamedRule{"PIAS", PlanNumber},
+    NamedRule{"REVP", PlanRevision},
+    NamedRule{"PAR1", PlainField},
+    NamedRule{"PAR2", PlotNumber},
+    NamedRule{"SUBP", SubPlot},
+    NamedRule{"SOTB", CodedPlain},
+    NamedRule{"UNAM", CodedPlain},
+    NamedRule{"IGM1", MapSheet1},
+    NamedRule{"IGM2", MapSheet2},
+    NamedRule{"LOCA", FreeText},
+    NamedRule{"RCAT", FreeText},
+    NamedRule{"CFR", ReferencePlot},
+    NamedRule{"STOT", TotalSurface},
+    NamedRule{"SIMP", PartSurface},
+    NamedRule{"SBOS", PartSurface},
+    NamedRule{"SPNB", NonWoodedSurface},
+    NamedRule{"SPEC", NonWoodedKind},
+    NamedRule{"ANNO", SurveyYearField},
+    NamedRule{"RIL1", SurveyMethodField},
+    NamedRule{"RIL2", SurveyMethodText},
+    NamedRule{"FRST", Structure},
+    NamedRule{"FUNZ", Function},
+    NamedRule{"CING", VegetationBelt},
+    NamedRule{"TIF1", ForestType1},
+    NamedRule{"TIF2", ForestType2},
+    NamedRule{"ALTI", PlainField},
+    NamedRule{"AMIN", PlainField},
+    NamedRule{"AMAX", MaximumAltitude},
+    NamedRule{"SESP", AspectSign},
+    NamedRule{"GESP", AspectDegrees},
+    NamedRule{"ASSO", PlainField},
+    NamedRule{"INCL", PlainField},
+    NamedRule{"ROMA", PlainField},
+    NamedRule{"TSUO", SiteClass},
+    NamedRule{"HUMU", SiteClass},
+    NamedRule{"PRSU", SiteClass},
+    NamedRule{"EROS", SiteClass},
+    NamedRule{"UMID", SiteClass},
+    NamedRule{"PHOB", SiteClass},
+    NamedRule{"PHHU", SiteClass},
+    NamedRule{"PASC", SiteClass},
+    NamedRule{"SPE", Species},
+    NamedRule{"PER", Share},
+    NamedRule{"TAC", VolumeTableCode},
 };
 
 }  // namespace

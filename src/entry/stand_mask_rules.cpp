@@ -130,8 +130,7 @@ void ModelAge(Entry& e) {
     std::int16_t stature = Whole(e, SCOL);
     std::int16_t diameter = Whole(e, DMAT);
     std::int16_t model_age = Whole(e, ETMN);
-    LookupNearestClass(ModelOf(e), stature, diameter, Whole(e, ETAR), model_age,
-                       e.block.heights);
+    LookupNearestClass(ModelOf(e), stature, diameter, Whole(e, ETAR), model_age, e.block.heights);
     e.value() = std::to_string(model_age);
     e.Normalise();
   } else if (NoSurvey(e)) {
@@ -405,8 +404,7 @@ void CoppiceHealth(Entry& e) {
   e.Store();
   e.engine->DisplayFieldValue();
   if (key.size() < 2) key = key::kEnter;
-  if (!e.DisplayOnly() && e.method == survey::kEstimate && key != key::kUp &&
-      key != key::kPageUp) {
+  if (!e.DisplayOnly() && e.method == survey::kEstimate && key != key::kUp && key != key::kPageUp) {
     key = key::kPageDown;  // an estimate goes through the tally sheet for its stand values
   }
   if (e.engine->value_accepted && !e.DisplayOnly()) e.PageKeys(key);

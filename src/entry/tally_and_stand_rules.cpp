@@ -27,14 +27,13 @@ void ModelStature(Entry& e) {
 
 // The increment method stands in words beside its digit.
 void IncrementMethodWord(Entry& e) {
-  static constexpr std::array<std::string_view, 5> kWords = {
-      "  Stimato", "  Schneider", "  Controllo", "  Susmel", "  Altro"};
+  static constexpr std::array<std::string_view, 5> kWords = {"  Stimato", "  Schneider",
+                                                             "  Controllo", "  Susmel", "  Altro"};
   FetchColumn(e);
   const int method = static_cast<int>(e.Number(METO));
   const std::string_view word = method >= 1 && method <= 5 ? kWords[method - 1] : "";
   e.machine.screen().Put(e.field().Row(), e.field().Column() + e.field().Width(),
-                         std::string(word) + std::string(11 - word.size(), ' '),
-                         Attribute(15, 0));
+                         std::string(word) + std::string(11 - word.size(), ' '), Attribute(15, 0));
 }
 
 // The last field of the mask: a pause, then on to the cutting plan (PgDn), back (PgUp) or to
@@ -59,12 +58,12 @@ void ModelStock(Entry& e) {
 }
 
 constexpr std::array kTallyRules = {
-    NamedRule{"SPE", FetchColumn},  NamedRule{"NA", FetchColumn}, NamedRule{"NACD", FetchColumn},
+    NamedRule{"SPE", FetchColumn},  NamedRule{"NA", FetchColumn},   NamedRule{"NACD", FetchColumn},
     NamedRule{"NATS", FetchColumn}, NamedRule{"NATP", FetchColumn},
 };
 
 constexpr std::array kCubedTallyRules = {
-    NamedRule{"SPE", FetchColumn},  NamedRule{"NA", FetchColumn}, NamedRule{"VACD", FetchColumn},
+    NamedRule{"SPE", FetchColumn},  NamedRule{"NA", FetchColumn},   NamedRule{"VACD", FetchColumn},
     NamedRule{"VATS", FetchColumn}, NamedRule{"VATP", FetchColumn},
 };
 

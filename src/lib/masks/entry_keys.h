@@ -54,8 +54,8 @@ void ConfirmAbandon(MaskEngine& engine, const AbandonStyle& style = kEntryAbando
 
 // How a program answers F1 and F2; the defaults are those of the entry programs.
 struct EntryKeyStyle {
-  std::string_view fixed_topic;      // "" : the field's own topic
-  std::string_view fixed_code_list;  // "" : the field's code list
+  std::string_view fixed_topic;                                 // "" : the field's own topic
+  std::string_view fixed_code_list;                             // "" : the field's code list
   char (*code_type_of)(std::string_view field_code) = nullptr;  // nullptr: CodeTypeForField
   bool volume_tables = true;                                    // F3 armed
   DosShellStyle shell = kHighForestShell;

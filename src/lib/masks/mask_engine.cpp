@@ -272,8 +272,8 @@ void MaskEngine::Turn() {
   if (field.Computed()) {
     // A computed field is passed over at once; a run of them that comes round to a field it
     // has already passed stops there for a key, so that no jump can make it loop for ever.
-    const bool again = std::find(keyless_run_.begin(), keyless_run_.end(), current) !=
-                       keyless_run_.end();
+    const bool again =
+        std::find(keyless_run_.begin(), keyless_run_.end(), current) != keyless_run_.end();
     if (!again) {
       keyless_run_.push_back(current);
       key = key::kEnter;

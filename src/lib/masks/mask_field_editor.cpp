@@ -114,8 +114,7 @@ std::string EditMaskField(Machine& machine, const FieldDefinition& field, const 
       buffer[p - 1] = ch;
       screen.Put(row, column + p - 1, std::string(1, ch), kInputColours);
       ++p;
-    } else if (field.InputKind() == 'N' || field.InputKind() == 'X' ||
-               field.InputKind() == 'A') {
+    } else if (field.InputKind() == 'N' || field.InputKind() == 'X' || field.InputKind() == 'A') {
       machine.Beep();
     }
     key.clear();
