@@ -92,8 +92,8 @@ void HighForestEntry::SetUpField(FieldDefinition& field) {
     field.SetRight(definition::kMinValue, "0");
   } else if (code == "PROF" && survey == survey::kEstimate) {
     MakeComputed(field);
-  } else if (code == "PER" && IsTallied(record())) {
-    MakeComputed(field);  // the tally sheet works the shares out
+  } else if (code == "PER" && (IsTallied(record()) || survey == survey::kNone)) {
+    MakeComputed(field);  // the tally sheet works the shares out, or there are none
   } else if ((code == "TIF1" || code == "TIF2" || code == "SPE") && survey == survey::kNone &&
              engine->mask == hf_mask::kPlot) {
     MakeComputed(field);

@@ -124,6 +124,7 @@ void ModelAge(Entry& e) {
   e.StoreOrFetch();
   const bool even_aged = IsEvenAged(e.record());
   if (even_aged) Min(e, "1");
+  if (NoSurvey(e)) Min(e, "0");  // no model without a survey
   e.Normalise();
   e.engine->code_found = 1;
   if (e.method < survey::kNone && !even_aged) {

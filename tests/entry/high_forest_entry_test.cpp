@@ -11,42 +11,47 @@ using namespace plot;
 using ::testing::HasSubstr;
 
 // Mask F1 of plot 10230 of plan 001_1 up to the species, for a survey method and structure.
-std::string PlotMask(std::string_view method, std::string_view structure) {
-  return std::string("{Enter}{Enter}") +  // plan 001, revision 1: as configured
-         "1023" + "0" +                   // plot 1 023, sub-plot 0
-         "0101"
-         "2300100"
-         "101"
-         "102"
-         "Bosco delle Rane{Enter}"
-         "F 12 MAPP 4{Enter}" +
-         "{Enter}{Enter}{Enter}{Enter}" +  // no reference plots
-         "35,5{Enter}"
-         "10{Enter}"
-         "20{Enter}"
-         "5{Enter}"
-         "PA" +  // surfaces
-         "1995" +
-         std::string(method) + std::string(structure) + "{Enter}" + "P{Enter}" +
-         "FAGETUM{Enter}"
-         "FAG"
-         "{Enter}" +  // belt, forest types
-         "1200"
-         "1000"
-         "1400"
-         "+"
-         "90{Enter}" +  // altitudes, aspect
-         "3"
-         "3"
-         "3"
-         "2"
-         "3"
-         "4"
-         "2"
-         "3"
-         "2"
-         "2"
-         "1";  // site classes
+std::string PlotMask(std::string_view method, std::string_view structure,
+                     std::string_view function = "P",
+                     std::string_view forest_types = "FAG{Enter}") {
+  std::string keys = "{Enter}{Enter}";  // plan 001, revision 1: as configured
+  keys += "10230";                      // plot 1 023, sub-plot 0
+  keys +=
+      "0101"
+      "2300100"
+      "101"
+      "102";  // sub-basin, municipality, map sheets
+  keys +=
+      "Bosco delle Rane{Enter}"
+      "F 12 MAPP 4{Enter}";
+  keys += "{Enter}{Enter}{Enter}{Enter}";  // no reference plots
+  keys +=
+      "35,5{Enter}"
+      "10{Enter}"
+      "20{Enter}"
+      "5{Enter}"
+      "PA";  // surfaces
+  keys += "1995" + std::string(method) + std::string(structure) + "{Enter}";
+  keys += std::string(function) + "{Enter}" + "FAGETUM{Enter}" + std::string(forest_types);
+  keys +=
+      "1200"
+      "1000"
+      "1400"
+      "+"
+      "90{Enter}";  // altitudes, aspect
+  keys +=
+      "3"
+      "3"
+      "3"
+      "2"
+      "3"
+      "4"
+      "2"
+      "3"
+      "2"
+      "2"
+      "1";  // site classes
+  return keys;
 }
 
 class HighForestEntry : public EntryTest {};
@@ -106,6 +111,131 @@ TEST_F(HighForestEntry, ACalliperCountIsSavedAndHandedToTheTallySheetAfterMaskF2
   EXPECT_EQ(stored->Text(INCR), "25");
   EXPECT_EQ(stored->Key(), "001_110230");
   EXPECT_EQ(stored->Bytes().substr(1790), "\r\n");
+}
+
+// Mask F2 of an estimate (or of a plot without survey, whose fields the rules fill): statures,
+// ages, regeneration, special information, 250 m3/ha, 2,5 %, no coppice beneath.
+std::string EstimateStandMask() {
+  return std::string(
+             "25"
+             "27"
+             "47"
+             "120"
+             "2"
+             "1"
+             "2") +  // then straight to the roughness
+         "2"
+         "1"
+         "1"
+         "2"
+         "1,5{Enter}"
+         "1"
+         "{Enter}"
+         "1"
+         "{Enter}"
+         "1"
+         "{Enter}"
+         "2" +
+         "250"
+         "2,5{Enter}"
+         "2"
+         "1"
+         "{Enter}{Enter}{Enter}";
+}
+
+TEST_F(HighForestEntry, AnEstimateGoesThroughTheTallySheetAndItsCuttingPlanIsComputed) {
+  SetStandInTally({});
+  Run(PlotMask("3", "D") +
+      "FAS"
+      "60{Enter}"
+      "ABA"
+      "40{Enter}" +
+      "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" + EstimateStandMask() +
+      "{Enter}" +  // mask F5 shown: on to the plan
+      "1998"
+      "1000"
+      "2005"
+      "500{Enter}" +                                  // two fellings
+      "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" +  // no more
+      "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" +
+      "2000"
+      "50{Enter}"
+      "{Enter}{Enter}{Enter}{Enter}" +  // one improvement work
+      "S"
+      "{Esc}S");
+  ASSERT_EQ(Log().tally_blocks.size(), 1u);
+  EXPECT_EQ(Log().tally_blocks[0].current_mask, 3);
+  const auto plot = Stored("10230");
+  ASSERT_TRUE(plot) << pc.Screen();
+  // 250 m3/ha over 20 ha.
+  EXPECT_EQ(plot->Text(PROF), "05000");
+  EXPECT_EQ(plot->Text(VATP), "00500000");
+  // Felling 1, three years on at 2,5 %: 3 x 2,5 % x 5000 + 5000 = 5375 m3.
+  EXPECT_EQ(plot->Text(PTAT(1)), "053750");
+  EXPECT_EQ(plot->Text(PUAT(1)), "2688");  // 268,75 m3/ha: 2687,5 tenths, halves to even
+  EXPECT_EQ(plot->Text(RUFU(1)), "0500");  // 1000 m3 over 20 ha: 50,0 m3/ha
+  EXPECT_EQ(plot->Text(SAUT(1)), "186");   // 1000 / 5375 = 18,6 %
+  // Felling 2, seven years later: 4375 m3 left, growing 109,375 m3 a year: 5140,625 m3.
+  EXPECT_EQ(plot->Text(PTAT(2)), "051406");
+  EXPECT_EQ(plot->Text(RTFU), "01500");
+  EXPECT_EQ(plot->Text(AUFU(3)), "    ");
+  EXPECT_EQ(plot->Text(RAFU(3)), "0000");
+  EXPECT_EQ(plot->Text(TMOM), "0050");
+  EXPECT_EQ(plot->Text(RITP), "01550");
+  EXPECT_EQ(plot->Text(PER(1)), "060");
+  EXPECT_EQ(plot->Text(PER(2)), "040");
+  EXPECT_EQ(plot->Text(NTD(1)), "00");  // no structural types for an estimate
+  EXPECT_EQ(Log().menu_starts, 1);
+}
+
+TEST_F(HighForestEntry, APlotWithoutSurveyIsSavedFromTheEndOfMaskF2) {
+  Run(PlotMask("4", "P", "I", "") + "~" +
+      "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" +  // statures and the like
+      "2"
+      "1"
+      "1"
+      "1"
+      "{Enter}{Enter}{Enter}"
+      "1"
+      "{Enter}"
+      "1" +  // special information
+      "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" +
+      "~" + "S" + "~" + "{Esc}S");
+  const auto plot = Stored("10230");
+  ASSERT_TRUE(plot) << pc.Screen();
+  EXPECT_TRUE(Log().tally_blocks.empty());
+  EXPECT_EQ(plot->Text(FRST), "PRATERIA          ");
+  EXPECT_EQ(plot->Text(SBOS), "00000");  // no wooded surface without survey
+  EXPECT_EQ(plot->Text(RIL2), "NESSUN RILIEVO           ");
+  EXPECT_EQ(plot->Text(SPE(1)), "   ");
+  EXPECT_EQ(plot->Text(STAT), "00");
+  EXPECT_EQ(plot->Text(SPOT), "000");
+  EXPECT_EQ(FieldAt(2, 0), "STAT");
+  EXPECT_THAT(screens[1], HasSubstr("SALVATAGGIO DATI       (S/N)"));
+  EXPECT_EQ(FieldAt(1, 2), "PAR1");
+}
+
+TEST_F(HighForestEntry, SurfacesThatDoNotAddUpSendTheCursorBackToTheTotal) {
+  Run(std::string("{Enter}{Enter}10230") +
+      "0101"
+      "2300100"
+      "101"
+      "102"
+      "Bosco{Enter}" +
+      "F 12{Enter}"
+      "{Enter}{Enter}{Enter}{Enter}" +
+      "35,51{Enter}"
+      "10{Enter}"
+      "20{Enter}"
+      "5{Enter}"
+      "~" +
+      "35,5{Enter}{Enter}{Enter}{Enter}"
+      "~"
+      "{Esc}S");
+  EXPECT_THAT(screens[0], HasSubstr("I dati delle superfici sono incongruenti"));
+  EXPECT_EQ(FieldAt(1, 0), "STOT");
+  // 35,5 ha is the total less half a hectare's tolerance: accepted, on to the specification.
+  EXPECT_EQ(FieldAt(1, 1), "SPEC");
 }
 
 }  // namespace
