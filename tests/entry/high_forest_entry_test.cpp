@@ -215,6 +215,123 @@ TEST_F(HighForestEntry, APlotWithoutSurveyIsSavedFromTheEndOfMaskF2) {
   EXPECT_EQ(FieldAt(1, 2), "PAR1");
 }
 
+// Mask F2 of a tallied plot: actual stature 28, cultural 30, uneven-aged series as typed.
+std::string TalliedStandMask(std::string_view types) {
+  return std::string(
+             "28"
+             "30"
+             "47"
+             "120"
+             "2"
+             "1"
+             "2") +
+         std::string(types) +
+         "2"
+         "1"
+         "1"
+         "2"
+         "1,5{Enter}"
+         "1"
+         "{Enter}"
+         "1"
+         "{Enter}"
+         "1"
+         "{Enter}"
+         "2" +
+         "{Enter}{Enter}"
+         "2,5{Enter}"
+         "2"
+         "1"
+         "{Enter}{Enter}{Enter}";
+}
+// Every year of the cutting plan left empty.
+std::string EmptyPlan() {
+  std::string keys;
+  for (int k = 0; k < 28; ++k) keys += "{Enter}";
+  return keys;
+}
+
+TEST_F(HighForestEntry, ACalliperCountComesBackFromTheTallySheetAndIsSavedWhole) {
+  SetStandInTally({{{1, 1}, 10}, {{1, 2}, 5}, {{2, 1}, 4}});
+  Run(PlotMask("1", "D") +
+      "FAS"
+      "ABA"
+      "{Enter}{Enter}{Enter}{Enter}" +
+      TalliedStandMask("02"
+                       "1,5{Enter}"
+                       "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                       "{Enter}{Enter}{Enter}{Enter}{Enter}") +
+      "~"
+      "{PgDn}" +
+      EmptyPlan() +
+      "S"
+      "{Esc}S");
+  ASSERT_EQ(Log().tally_blocks.size(), 1u);
+  const auto plot = Stored("10230");
+  ASSERT_TRUE(plot) << pc.Screen();
+  EXPECT_THAT(screens[0], HasSubstr("maschera F5"));
+  // Cultural stature 30, model A (the belt FAGETUM holds an F), uneven-aged: row 8, letter H,
+  // before each species' volume-table digit (beech 3, silver fir 1).
+  EXPECT_EQ(plot->Text(TAC(1)), "H3");
+  EXPECT_EQ(plot->Text(TAC(2)), "H1");
+  // The tally: 15 beeches and 4 firs, 79 % and 21 %.
+  EXPECT_EQ(plot->Text(NATS(1)), "000015");
+  EXPECT_EQ(plot->Text(PER(1)), "079");
+  EXPECT_EQ(plot->Text(PER(2)), "021");
+  EXPECT_EQ(plot->Text(NTD(1)), "02");
+  EXPECT_EQ(plot->Text(STD(1)), "015");
+  EXPECT_EQ(plot->Text(STAN), "30");  // the model stature is the cultural one
+  EXPECT_EQ(plot->Text(PTAT(1)), "000000");
+  EXPECT_EQ(plot->Text(RITP), "00000");
+  EXPECT_EQ(plot->Text(SCOL), "30");
+  EXPECT_NE(plot->Text(VATP), "00000000");
+}
+
+TEST_F(HighForestEntry, AnEvenAgedRelascopeSurveyPassesOverTheUnevenAgedSeries) {
+  Run(PlotMask("2", "C") +
+      "PCA"
+      "{Enter}{Enter}{Enter}{Enter}{Enter}" +
+      "28"
+      "47"
+      "120"
+      "100"
+      "2"
+      "1"
+      "2" +
+      "~" +
+      "03"
+      "2{Enter}" +
+      "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" +
+      "2"
+      "1"
+      "1"
+      "2"
+      "1,5{Enter}"
+      "1"
+      "{Enter}"
+      "1"
+      "{Enter}"
+      "1"
+      "{Enter}"
+      "2" +
+      "{Enter}{Enter}"
+      "2,5{Enter}"
+      "2"
+      "1"
+      "{Enter}{Enter}{Enter}");
+  ASSERT_EQ(Log().tally_blocks.size(), 1u) << pc.Screen();
+  EXPECT_EQ(FieldAt(2, 0), "NTc(1)");
+  const PlotRecord& plot = Log().tally_blocks[0].record;
+  EXPECT_EQ(plot.Text(RIL2), "RILIEVO RELASCOPICO      ");
+  EXPECT_EQ(plot.Text(FRST), "COETANEA          ");
+  EXPECT_EQ(plot.Text(SCOL), "00");  // no cultural stature in an even-aged stand
+  EXPECT_EQ(plot.Text(NTC(1)), "03");
+  EXPECT_EQ(plot.Text(STC(1)), "020");
+  EXPECT_EQ(plot.Text(NTD(1)), "00");
+  EXPECT_EQ(plot.Text(ETMN), "100");  // typed: the height tables are for uneven-aged stands
+  EXPECT_EQ(plot.Text(TAC(1))[1], '1');
+}
+
 TEST_F(HighForestEntry, SurfacesThatDoNotAddUpSendTheCursorBackToTheTotal) {
   Run(std::string("{Enter}{Enter}10230") +
       "0101"
