@@ -98,6 +98,9 @@ void HighForestEntry::CheckPlotKey() {
   }
   engine->mask_shown = false;
   engine->record_loaded = true;
+  // The key is accepted: the flags that showing the record left are those of its last field.
+  engine->value_accepted = true;
+  engine->code_found = 1;
   engine->current = subplot_field;
   engine->LoadField(subplot_field);
   value() = std::string(record().Text(SUBP));

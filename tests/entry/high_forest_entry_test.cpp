@@ -12,8 +12,8 @@ using ::testing::HasSubstr;
 
 // Mask F1 of plot 10230 of plan 001_1 up to the species, for a survey method and structure.
 std::string PlotMask(std::string_view method, std::string_view structure,
-                     std::string_view function = "P",
-                     std::string_view forest_types = "FAG{Enter}") {
+                     std::string_view function = "P", std::string_view forest_types = "FAG{Enter}",
+                     std::string_view surfaces = "35,5{Enter}10{Enter}20{Enter}5{Enter}") {
   std::string keys = "{Enter}{Enter}";  // plan 001, revision 1: as configured
   keys += "10230";                      // plot 1 023, sub-plot 0
   keys +=
@@ -25,12 +25,7 @@ std::string PlotMask(std::string_view method, std::string_view structure,
       "Bosco delle Rane{Enter}"
       "F 12 MAPP 4{Enter}";
   keys += "{Enter}{Enter}{Enter}{Enter}";  // no reference plots
-  keys +=
-      "35,5{Enter}"
-      "10{Enter}"
-      "20{Enter}"
-      "5{Enter}"
-      "PA";  // surfaces
+  keys += std::string(surfaces) + "PA";    // surfaces
   keys += "1995" + std::string(method) + std::string(structure) + "{Enter}";
   keys += std::string(function) + "{Enter}" + "FAGETUM{Enter}" + std::string(forest_types);
   keys +=
@@ -330,6 +325,61 @@ TEST_F(HighForestEntry, AnEvenAgedRelascopeSurveyPassesOverTheUnevenAgedSeries) 
   EXPECT_EQ(plot.Text(NTD(1)), "00");
   EXPECT_EQ(plot.Text(ETMN), "100");  // typed: the height tables are for uneven-aged stands
   EXPECT_EQ(plot.Text(TAC(1))[1], '1');
+}
+
+// An unwooded plot: 35,5 ha, 30 of them unproductive, 5 productive but not wooded.
+std::string UnwoodedPlot() {
+  return PlotMask("4", "P", "I", "", "35,5{Enter}30{Enter}{Enter}5{Enter}") +
+         "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" +
+         "2"
+         "1"
+         "1"
+         "1"
+         "{Enter}{Enter}{Enter}"
+         "1"
+         "{Enter}"
+         "1" +
+         "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" + "S" + "{Esc}S";
+}
+std::string Enters(int count) {
+  std::string keys;
+  for (int k = 0; k < count; ++k) keys += "{Enter}";
+  return keys;
+}
+
+TEST_F(HighForestEntry, AStoredPlotReloadsAndIsSavedWithWhatWasChanged) {
+  Run(UnwoodedPlot());
+  const auto before = Stored("10230");
+  ASSERT_TRUE(before) << pc.Screen();
+  Run("{Enter}{Enter}10230" + Enters(4) + "~" + "Prato Nuovo{Enter}" + Enters(31) + Enters(28) +
+      "~"
+      "S"
+      "{Esc}S");
+  const auto after = Stored("10230");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(FieldAt(1, 0), "LOCA");
+  EXPECT_THAT(screens[0], HasSubstr("BOSCO DELLE RANE"));  // the stored plot is shown
+  EXPECT_THAT(screens[1], HasSubstr("SALVATAGGIO DATI       (S/N)"));
+  EXPECT_EQ(after->Text(LOCA).substr(0, 11), "PRATO NUOVO");
+  PlotRecord expected = *before;
+  expected.SetText(LOCA, after->Text(LOCA));
+  EXPECT_EQ(*after, expected);  // nothing else changed
+}
+
+TEST_F(HighForestEntry, AnAbandonLeavesTheStoredPlotAsItWas) {
+  Run(UnwoodedPlot());
+  const auto before = Stored("10230");
+  ASSERT_TRUE(before);
+  Log().menu_starts = 0;
+  Run("{Enter}{Enter}10230" + Enters(4) + "Prato Nuovo{Enter}" + "~" + "{Esc}" + "~" + "N" + "~" +
+      "{Esc}S");
+  EXPECT_EQ(Stored("10230"), before);
+  EXPECT_THAT(screens[1], HasSubstr("Conferma  abbandono  ?  (S/N)"));
+  // N keeps the cursor on its field, under a double rule.
+  EXPECT_EQ(FieldAt(1, 0), "RCAT");
+  EXPECT_EQ(FieldAt(1, 2), "RCAT");
+  EXPECT_THAT(screens[2], HasSubstr("═════════════════════════════════════════════════════════"));
+  EXPECT_EQ(Log().menu_starts, 1);
 }
 
 TEST_F(HighForestEntry, SurfacesThatDoNotAddUpSendTheCursorBackToTheTotal) {

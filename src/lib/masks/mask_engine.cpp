@@ -93,6 +93,7 @@ void MaskEngine::ShowMaskValues(int cursor_offset) {
   }
   key = pending;
   display_only = false;
+  display_done = false;
   current = First() + (cursor_offset ? cursor_offset : program.CursorOffset());
   mask_shown = false;
 }
