@@ -49,10 +49,12 @@ Next Menu(Machine&, std::string_view) {
   return Next::End();
 }
 
+// The viewer and the pager: they note their command line and write on the active page (the
+// real viewer puts page 0 back as it found it; the pager runs on a page of its own).
 Next Child(Machine& machine, std::string_view tail) {
   g_log.children.push_back(std::string(tail));
-  machine.screen().ClearPage();
-  machine.screen().Print("CHILD");
+  if (machine.screen().ActivePage() != 0) machine.screen().ClearPage();
+  machine.screen().Put(1, 1, "CHILD", 0x07);
   return Next::End();
 }
 

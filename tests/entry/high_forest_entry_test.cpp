@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/entry_test_support.h"
+#include "lib/records/plot_table.h"
 #include "lib/stand/stand_facts.h"
 
 namespace qvt::testing {
@@ -380,6 +381,119 @@ TEST_F(HighForestEntry, AnAbandonLeavesTheStoredPlotAsItWas) {
   EXPECT_EQ(FieldAt(1, 2), "RCAT");
   EXPECT_THAT(screens[2], HasSubstr("═════════════════════════════════════════════════════════"));
   EXPECT_EQ(Log().menu_starts, 1);
+}
+
+TEST_F(HighForestEntry, HelpCodeListVolumeTablesAndShellComeBackToTheSameField) {
+  Run(std::string("{Enter}{Enter}10230"
+                  "~{F2}~"
+                  "0101"
+                  "2300100"
+                  "101"
+                  "102") +
+      "~{F1}~{F2}~{F3}~{F10}~" + "Bosco{Enter}F 12{Enter}" + Enters(4) +
+      "35,5{Enter}"
+      "10{Enter}"
+      "20{Enter}"
+      "5{Enter}" +
+      "PA"
+      "1995"
+      "1"
+      "D{Enter}"
+      "P{Enter}"
+      "FAGETUM{Enter}"
+      "FAG{Enter}" +
+      "1200"
+      "1000"
+      "1400"
+      "+"
+      "90{Enter}"
+      "33323423221"
+      "FAS"
+      "ABA"
+      "~{F1}~"
+      "{Esc}S");
+  const std::vector<std::string> expected_children = {
+      "DATIQVT\\CODQVT B 591646491131500608887247406687",
+      "DATIQVT\\DOCQVT      LOCA 019112031001123113015011027063",
+      "DATIQVT\\CODQVT XXX 591646491131500608887247406687",
+      "DATIQVT\\TAVCUB.TAB",
+      "DATIQVT\\DOCQVT    SPE(2) 019112031001123113015011027063",
+  };
+  EXPECT_EQ(Log().children, expected_children);
+  EXPECT_EQ(pc.console.Shells(), 1);
+  // Each key comes back to the field it was pressed on.
+  EXPECT_EQ(FieldAt(1, 0), "SOTB");
+  EXPECT_EQ(FieldAt(1, 1), "SOTB");
+  for (std::size_t k = 2; k <= 6; ++k) EXPECT_EQ(FieldAt(1, k), "LOCA") << k;
+  EXPECT_EQ(FieldAt(1, 7), "SPE(3)");
+  EXPECT_EQ(FieldAt(1, 8), "SPE(3)");
+  // The volume tables are paged on a page of their own: the mask is as it was.
+  EXPECT_EQ(screens[5], screens[4]);
+}
+
+TEST_F(HighForestEntry, ACoppicePlotKeyIsRefusedAndTheNumberAskedAgain) {
+  PlotRecord coppice;
+  coppice.SetText(PIAS, "001");
+  coppice.SetText(REVP, "1");
+  coppice.SetText(PAR1, "1");
+  coppice.SetText(PAR2, "024");
+  coppice.SetText(SUBP, "0");
+  coppice.SetText(RIL1, "5");
+  coppice.SetText(LOCA, "CEDUO DEL RIO");
+  coppice.PrepareForSave();
+  OpenPlotTable(pc.machine);
+  pc.machine.store().Insert(kPlotTableFile, coppice.Bytes());
+  pc.machine.CloseAllFiles();
+  Run("{Enter}{Enter}10240"
+      "~"
+      "{Esc}S");
+  EXPECT_EQ(FieldAt(1, 0), "PAR1");
+  EXPECT_THAT(screens[0], HasSubstr("Piano di assestamento n. 001_1"));  // the high-forest form
+  EXPECT_THAT(screens[0], ::testing::Not(HasSubstr("CEDUO DEL RIO")));
+  EXPECT_EQ(Stored("10240"), coppice);
+}
+
+TEST_F(HighForestEntry, BrowsingAPlanWithoutHighForestPlotsSaysSoAndShowsNoOtherPlan) {
+  PlotRecord other;
+  other.SetText(PIAS, "002");
+  other.SetText(REVP, "1");
+  other.SetText(PAR1, "1");
+  other.SetText(PAR2, "001");
+  other.SetText(SUBP, "0");
+  other.SetText(RIL1, "1");
+  other.SetText(LOCA, "ALTRO PIANO");
+  other.PrepareForSave();
+  OpenPlotTable(pc.machine);
+  pc.machine.store().Insert(kPlotTableFile, other.Bytes());
+  pc.machine.CloseAllFiles();
+  pc.console.Type("{Enter}{Enter}{Enter}");
+  pc.console.TypeAhead("~");  // seen during the message's pause
+  Run("~{Esc}S");
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_THAT(screens[0], HasSubstr("PIANO di ASS. senza FUST."));
+  EXPECT_THAT(screens[0], ::testing::Not(HasSubstr("ALTRO PIANO")));
+  EXPECT_THAT(screens[1], ::testing::Not(HasSubstr("ALTRO PIANO")));
+  EXPECT_EQ(FieldAt(1, 1), "PAR1");
+}
+
+TEST_F(HighForestEntry, BrowsingShowsTheStoredPlotsOfThePlanWithoutChangingThem) {
+  Run(UnwoodedPlot());
+  const auto stored = Stored("10230");
+  Run("{Enter}{Enter}{Enter}"
+      "~"
+      "{PgDn}"
+      "~"
+      "{Down}"
+      "~"
+      "{Esc}"
+      "~"
+      "{Esc}S");
+  EXPECT_THAT(screens[0], HasSubstr("BOSCO DELLE RANE"));
+  EXPECT_THAT(screens[0], HasSubstr("CONSULTAZIONE: un tasto qualsiasi per continuare"));
+  EXPECT_THAT(screens[1], HasSubstr("maschera F2"));
+  EXPECT_THAT(screens[2], HasSubstr("ULTIMO RECORD"));
+  EXPECT_EQ(FieldAt(1, 3), "PAR1");
+  EXPECT_EQ(Stored("10230"), stored);
 }
 
 TEST_F(HighForestEntry, SurfacesThatDoNotAddUpSendTheCursorBackToTheTotal) {
