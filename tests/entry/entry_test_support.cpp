@@ -17,11 +17,12 @@ namespace {
 
 StandInLog g_log;
 std::optional<Tally> g_tally;
+std::vector<int> g_returns;  // the masks the stand-in goes back to, one a start
 
 Next TallySheet(Machine& machine, std::string_view) {
   PlotEntryBlock block = BlockFromBytes(machine.SharedBlock());
   g_log.tally_blocks.push_back(block);
-  if (!g_tally) return Next::End();
+  if (!g_tally || g_returns.empty()) return Next::End();
   PlotRecord& plot = block.record;
   if (IsTallied(plot)) {
     for (const auto& [cell, trees] : *g_tally) {
@@ -39,7 +40,8 @@ Next TallySheet(Machine& machine, std::string_view) {
                    std::string(plot.Text(plot::PAR1)), std::string(plot.Text(plot::PAR2)),
                    std::string(plot.Text(plot::SUBP))});
   store.Update(kPlotTableFile, plot.Bytes());
-  block.current_mask = 5;
+  block.current_mask = static_cast<std::int16_t>(g_returns.front());
+  g_returns.erase(g_returns.begin());
   machine.SharedBlock() = BlockBytes(block);
   return Next::Program("GESCFQVT");
 }
@@ -69,7 +71,10 @@ constexpr std::array kPrograms = {
 }  // namespace
 
 StandInLog& Log() { return g_log; }
-void SetStandInTally(const Tally& tally) { g_tally = tally; }
+void SetStandInTally(const Tally& tally, std::vector<int> returns) {
+  g_tally = tally;
+  g_returns = std::move(returns);
+}
 void ClearStandInTally() { g_tally.reset(); }
 
 EntryTest::EntryTest() {

@@ -26,9 +26,10 @@ StandInLog& Log();
 
 // The tally sheet stand-in: with a `tally` set it counts those trees, works the totals,
 // volumes and stand values out with the stand arithmetic, stores the record and goes back
-// to the entry on mask 5; without one it ends the chain.
+// to the entry on the next mask of `returns` (5 forward, 2 back); without one, or when the
+// masks are used up, it ends the chain.
 using Tally = std::map<std::pair<int, int>, int>;  // (species rank, class) -> trees
-void SetStandInTally(const Tally& tally);
+void SetStandInTally(const Tally& tally, std::vector<int> returns = {5});
 void ClearStandInTally();
 
 class EntryTest : public ::testing::Test {

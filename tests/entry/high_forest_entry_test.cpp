@@ -212,33 +212,11 @@ TEST_F(HighForestEntry, APlotWithoutSurveyIsSavedFromTheEndOfMaskF2) {
 }
 
 // Mask F2 of a tallied plot: actual stature 28, cultural 30, uneven-aged series as typed.
-std::string TalliedStandMask(std::string_view types) {
-  return std::string(
-             "28"
-             "30"
-             "47"
-             "120"
-             "2"
-             "1"
-             "2") +
-         std::string(types) +
-         "2"
-         "1"
-         "1"
-         "2"
-         "1,5{Enter}"
-         "1"
-         "{Enter}"
-         "1"
-         "{Enter}"
-         "1"
-         "{Enter}"
-         "2" +
-         "{Enter}{Enter}"
-         "2,5{Enter}"
-         "2"
-         "1"
-         "{Enter}{Enter}{Enter}";
+std::string TalliedStandMask(std::string_view types, std::string_view cultural = "30") {
+  std::string keys = "28" + std::string(cultural) + "47" "120" "2" "1" "2" + std::string(types);
+  keys += "2" "1" "1" "2" "1,5{Enter}" "1" "{Enter}" "1" "{Enter}" "1" "{Enter}" "2";
+  keys += "{Enter}{Enter}" "2,5{Enter}" "2" "1" "{Enter}{Enter}{Enter}";
+  return keys;
 }
 // Every year of the cutting plan left empty.
 std::string EmptyPlan() {
@@ -494,6 +472,33 @@ TEST_F(HighForestEntry, BrowsingShowsTheStoredPlotsOfThePlanWithoutChangingThem)
   EXPECT_THAT(screens[2], HasSubstr("ULTIMO RECORD"));
   EXPECT_EQ(FieldAt(1, 3), "PAR1");
   EXPECT_EQ(Stored("10230"), stored);
+}
+
+const std::string kOneUnevenAgedType =
+    "02" "1,5{Enter}" "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+    "{Enter}{Enter}";
+
+TEST_F(HighForestEntry, BackFromTheTallySheetTheVolumeRowFollowsTheNewCulturalStature) {
+  SetStandInTally({{{1, 1}, 10}}, {2});
+  Run(PlotMask("1", "D") + "FAS" "ABA" + Enters(4) + TalliedStandMask(kOneUnevenAgedType, "28") +
+      "~" "{Enter}" "30" + Enters(39));
+  ASSERT_EQ(Log().tally_blocks.size(), 2u) << pc.Screen();
+  EXPECT_EQ(FieldAt(2, 0), "STAT");  // back on mask F2
+  EXPECT_EQ(Log().tally_blocks[1].record.Text(SCOL), "30");
+  // The model letter comes from the plot's own belt also after the return: row 8, "H".
+  EXPECT_EQ(Log().tally_blocks[1].record.Text(TAC(1)), "H3");
+  EXPECT_EQ(Log().tally_blocks[1].record.Text(TAC(2)), "H1");
+}
+
+TEST_F(HighForestEntry, PgUpFromTheStandValuesGoesBackIntoTheTallySheet) {
+  SetStandInTally({{{1, 1}, 10}}, {5, 5});
+  Run(PlotMask("1", "D") + "FAS" "ABA" + Enters(4) + TalliedStandMask(kOneUnevenAgedType) +
+      "{PgUp}" "~" "{Esc}" "~" "{Esc}S");
+  ASSERT_EQ(Log().tally_blocks.size(), 2u) << pc.Screen();
+  EXPECT_EQ(Log().tally_blocks[0].current_mask, 3);
+  EXPECT_EQ(Log().tally_blocks[1].current_mask, 4);  // the tally sheet opens on its second mask
+  EXPECT_THAT(screens[0], HasSubstr("maschera F5"));
+  EXPECT_EQ(FieldAt(6, 1), "AUFU(1)");  // any other key goes on to the cutting plan
 }
 
 TEST_F(HighForestEntry, SurfacesThatDoNotAddUpSendTheCursorBackToTheTotal) {
