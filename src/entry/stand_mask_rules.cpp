@@ -4,6 +4,7 @@
 #include <array>
 
 #include "entry/high_forest_entry.h"
+#include "lib/numbers/digit_text.h"
 #include "lib/numbers/rounding.h"
 #include "lib/qvtlib/forest_lookups.h"
 #include "lib/stand/stand_facts.h"
@@ -299,8 +300,9 @@ void EstimatedStock(Entry& e) {
   e.StoreOrFetch();
   if (e.method > survey::kRelascope) {
     if (!e.DisplayOnly()) {
-      e.value() = std::to_string(Nearest(e.Number(PROU) * e.Number(SBOS) / 100));
-      e.Normalise();
+      // A stock too large for the column is stored as asterisks, never as its first digits.
+      e.value() = DigitText(Nearest(e.Number(PROU) * e.Number(SBOS) / 100), e.field().Width());
+      if (e.value().find('*') == std::string::npos) e.Normalise();
     }
   } else {
     e.value() = "00000";

@@ -11,6 +11,12 @@ namespace {
 using namespace plot;
 using ::testing::HasSubstr;
 
+std::string Enters(int count) {
+  std::string keys;
+  for (int k = 0; k < count; ++k) keys += "{Enter}";
+  return keys;
+}
+
 // Mask F1 of plot 10230 of plan 001_1 up to the species, for a survey method and structure.
 std::string PlotMask(std::string_view method, std::string_view structure,
                      std::string_view function = "P", std::string_view forest_types = "FAG{Enter}",
@@ -111,32 +117,11 @@ TEST_F(HighForestEntry, ACalliperCountIsSavedAndHandedToTheTallySheetAfterMaskF2
 
 // Mask F2 of an estimate (or of a plot without survey, whose fields the rules fill): statures,
 // ages, regeneration, special information, 250 m3/ha, 2,5 %, no coppice beneath.
-std::string EstimateStandMask() {
-  return std::string(
-             "25"
-             "27"
-             "47"
-             "120"
-             "2"
-             "1"
-             "2") +  // then straight to the roughness
-         "2"
-         "1"
-         "1"
-         "2"
-         "1,5{Enter}"
-         "1"
-         "{Enter}"
-         "1"
-         "{Enter}"
-         "1"
-         "{Enter}"
-         "2" +
-         "250"
-         "2,5{Enter}"
-         "2"
-         "1"
-         "{Enter}{Enter}{Enter}";
+std::string EstimateStandMask(std::string_view stock = "250") {
+  std::string keys = "25" "27" "47" "120" "2" "1" "2";  // then straight to the roughness
+  keys += "2" "1" "1" "2" "1,5{Enter}" "1" "{Enter}" "1" "{Enter}" "1" "{Enter}" "2";
+  keys += std::string(stock) + "2,5{Enter}" "2" "1" "{Enter}{Enter}{Enter}";
+  return keys;
 }
 
 TEST_F(HighForestEntry, AnEstimateGoesThroughTheTallySheetAndItsCuttingPlanIsComputed) {
@@ -182,6 +167,14 @@ TEST_F(HighForestEntry, AnEstimateGoesThroughTheTallySheetAndItsCuttingPlanIsCom
   EXPECT_EQ(plot->Text(PER(2)), "040");
   EXPECT_EQ(plot->Text(NTD(1)), "00");  // no structural types for an estimate
   EXPECT_EQ(Log().menu_starts, 1);
+}
+
+TEST_F(HighForestEntry, AnEstimatedStockTooLargeForItsColumnIsStoredAsAsterisks) {
+  Run(PlotMask("3", "D", "P", "FAG{Enter}", "999,99{Enter}0{Enter}999,99{Enter}0{Enter}") +
+      "FAS" "100{Enter}" + Enters(10) + EstimateStandMask("999"));
+  ASSERT_EQ(Log().tally_blocks.size(), 1u) << pc.Screen();
+  // 999 m3/ha over 999,99 ha is 998 990 m3: six digits for a column of five.
+  EXPECT_EQ(Log().tally_blocks[0].record.Text(PROF), "*****");
 }
 
 TEST_F(HighForestEntry, APlotWithoutSurveyIsSavedFromTheEndOfMaskF2) {
@@ -319,11 +312,6 @@ std::string UnwoodedPlot() {
          "{Enter}"
          "1" +
          "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" + "S" + "{Esc}S";
-}
-std::string Enters(int count) {
-  std::string keys;
-  for (int k = 0; k < count; ++k) keys += "{Enter}";
-  return keys;
 }
 
 TEST_F(HighForestEntry, AStoredPlotReloadsAndIsSavedWithWhatWasChanged) {
