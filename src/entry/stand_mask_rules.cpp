@@ -63,7 +63,7 @@ void PotentialStature(Entry& e) {
     // A sum the table does not hold gives 0, never the stature of the plot before.
     double stature = 0;
     ScoreClassLookup(ModelOf(e), classes, stature, e.site_scores);
-    e.value() = std::to_string(Nearest(static_cast<float>(stature) * 10));
+    e.value() = DigitText(static_cast<float>(stature), e.field().Width(), 1);
   } else {
     e.value() = "000";
   }

@@ -489,6 +489,39 @@ TEST_F(HighForestEntry, PgUpFromTheStandValuesGoesBackIntoTheTallySheet) {
   EXPECT_EQ(FieldAt(6, 1), "AUFU(1)");  // any other key goes on to the cutting plan
 }
 
+// A stored calliper-count plot of plan 001_1 with the nine site classes given.
+PlotRecord StoredPlot(std::string_view plot_number, std::string_view site_classes) {
+  PlotRecord plot;
+  plot.SetText(PIAS, "001");
+  plot.SetText(REVP, "1");
+  plot.SetText(PAR1, plot_number.substr(0, 1));
+  plot.SetText(PAR2, plot_number.substr(1, 3));
+  plot.SetText(SUBP, plot_number.substr(4, 1));
+  plot.SetText(RIL1, "1");
+  plot.SetText(FRST, "DISETANEA");
+  plot.SetText(CING, "FAGETUM");
+  const Column classes[] = {ASSO, INCL, ROMA, TSUO, HUMU, PRSU, EROS, UMID, PHOB};
+  for (std::size_t k = 0; k < std::size(classes); ++k) {
+    plot.SetText(classes[k](1), site_classes.substr(k, 1));
+  }
+  plot.PrepareForSave();
+  return plot;
+}
+
+TEST_F(HighForestEntry, SiteClassesThatMatchNoScoreGiveNoPotentialStature) {
+  OpenPlotTable(pc.machine);
+  pc.machine.store().Insert(kPlotTableFile, StoredPlot("10010", "333234232").Bytes());
+  pc.machine.store().Insert(kPlotTableFile, StoredPlot("10020", "999999999").Bytes());
+  pc.machine.CloseAllFiles();
+  Run("{Enter}{Enter}{Enter}" "{PgDn}~" "{Down}~" "{Esc}{Esc}S");
+  EXPECT_THAT(screens[0], HasSubstr("Particella 10010"));
+  EXPECT_THAT(screens[0], HasSubstr("potenziale 32,7"));
+  // Classes that an imported plot may hold: their sum is in no column of the table, so the
+  // stature is 0, not the one of the plot shown before.
+  EXPECT_THAT(screens[1], HasSubstr("Particella 10020"));
+  EXPECT_THAT(screens[1], HasSubstr("potenziale 00,0"));
+}
+
 TEST_F(HighForestEntry, SurfacesThatDoNotAddUpSendTheCursorBackToTheTotal) {
   Run(std::string("{Enter}{Enter}10230") +
       "0101"
