@@ -118,9 +118,32 @@ TEST_F(HighForestEntry, ACalliperCountIsSavedAndHandedToTheTallySheetAfterMaskF2
 // Mask F2 of an estimate (or of a plot without survey, whose fields the rules fill): statures,
 // ages, regeneration, special information, 250 m3/ha, 2,5 %, no coppice beneath.
 std::string EstimateStandMask(std::string_view stock = "250") {
-  std::string keys = "25" "27" "47" "120" "2" "1" "2";  // then straight to the roughness
-  keys += "2" "1" "1" "2" "1,5{Enter}" "1" "{Enter}" "1" "{Enter}" "1" "{Enter}" "2";
-  keys += std::string(stock) + "2,5{Enter}" "2" "1" "{Enter}{Enter}{Enter}";
+  std::string keys =
+      "25"
+      "27"
+      "47"
+      "120"
+      "2"
+      "1"
+      "2";  // then straight to the roughness
+  keys +=
+      "2"
+      "1"
+      "1"
+      "2"
+      "1,5{Enter}"
+      "1"
+      "{Enter}"
+      "1"
+      "{Enter}"
+      "1"
+      "{Enter}"
+      "2";
+  keys += std::string(stock) +
+          "2,5{Enter}"
+          "2"
+          "1"
+          "{Enter}{Enter}{Enter}";
   return keys;
 }
 
@@ -171,7 +194,9 @@ TEST_F(HighForestEntry, AnEstimateGoesThroughTheTallySheetAndItsCuttingPlanIsCom
 
 TEST_F(HighForestEntry, AnEstimatedStockTooLargeForItsColumnIsStoredAsAsterisks) {
   Run(PlotMask("3", "D", "P", "FAG{Enter}", "999,99{Enter}0{Enter}999,99{Enter}0{Enter}") +
-      "FAS" "100{Enter}" + Enters(10) + EstimateStandMask("999"));
+      "FAS"
+      "100{Enter}" +
+      Enters(10) + EstimateStandMask("999"));
   ASSERT_EQ(Log().tally_blocks.size(), 1u) << pc.Screen();
   // 999 m3/ha over 999,99 ha is 998 990 m3: six digits for a column of five.
   EXPECT_EQ(Log().tally_blocks[0].record.Text(PROF), "*****");
@@ -206,9 +231,32 @@ TEST_F(HighForestEntry, APlotWithoutSurveyIsSavedFromTheEndOfMaskF2) {
 
 // Mask F2 of a tallied plot: actual stature 28, cultural 30, uneven-aged series as typed.
 std::string TalliedStandMask(std::string_view types, std::string_view cultural = "30") {
-  std::string keys = "28" + std::string(cultural) + "47" "120" "2" "1" "2" + std::string(types);
-  keys += "2" "1" "1" "2" "1,5{Enter}" "1" "{Enter}" "1" "{Enter}" "1" "{Enter}" "2";
-  keys += "{Enter}{Enter}" "2,5{Enter}" "2" "1" "{Enter}{Enter}{Enter}";
+  std::string keys = "28" + std::string(cultural) +
+                     "47"
+                     "120"
+                     "2"
+                     "1"
+                     "2" +
+                     std::string(types);
+  keys +=
+      "2"
+      "1"
+      "1"
+      "2"
+      "1,5{Enter}"
+      "1"
+      "{Enter}"
+      "1"
+      "{Enter}"
+      "1"
+      "{Enter}"
+      "2";
+  keys +=
+      "{Enter}{Enter}"
+      "2,5{Enter}"
+      "2"
+      "1"
+      "{Enter}{Enter}{Enter}";
   return keys;
 }
 // Every year of the cutting plan left empty.
@@ -463,13 +511,21 @@ TEST_F(HighForestEntry, BrowsingShowsTheStoredPlotsOfThePlanWithoutChangingThem)
 }
 
 const std::string kOneUnevenAgedType =
-    "02" "1,5{Enter}" "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+    "02"
+    "1,5{Enter}"
+    "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
     "{Enter}{Enter}";
 
 TEST_F(HighForestEntry, BackFromTheTallySheetTheVolumeRowFollowsTheNewCulturalStature) {
   SetStandInTally({{{1, 1}, 10}}, {2});
-  Run(PlotMask("1", "D") + "FAS" "ABA" + Enters(4) + TalliedStandMask(kOneUnevenAgedType, "28") +
-      "~" "{Enter}" "30" + Enters(39));
+  Run(PlotMask("1", "D") +
+      "FAS"
+      "ABA" +
+      Enters(4) + TalliedStandMask(kOneUnevenAgedType, "28") +
+      "~"
+      "{Enter}"
+      "30" +
+      Enters(39));
   ASSERT_EQ(Log().tally_blocks.size(), 2u) << pc.Screen();
   EXPECT_EQ(FieldAt(2, 0), "STAT");  // back on mask F2
   EXPECT_EQ(Log().tally_blocks[1].record.Text(SCOL), "30");
@@ -480,8 +536,15 @@ TEST_F(HighForestEntry, BackFromTheTallySheetTheVolumeRowFollowsTheNewCulturalSt
 
 TEST_F(HighForestEntry, PgUpFromTheStandValuesGoesBackIntoTheTallySheet) {
   SetStandInTally({{{1, 1}, 10}}, {5, 5});
-  Run(PlotMask("1", "D") + "FAS" "ABA" + Enters(4) + TalliedStandMask(kOneUnevenAgedType) +
-      "{PgUp}" "~" "{Esc}" "~" "{Esc}S");
+  Run(PlotMask("1", "D") +
+      "FAS"
+      "ABA" +
+      Enters(4) + TalliedStandMask(kOneUnevenAgedType) +
+      "{PgUp}"
+      "~"
+      "{Esc}"
+      "~"
+      "{Esc}S");
   ASSERT_EQ(Log().tally_blocks.size(), 2u) << pc.Screen();
   EXPECT_EQ(Log().tally_blocks[0].current_mask, 3);
   EXPECT_EQ(Log().tally_blocks[1].current_mask, 4);  // the tally sheet opens on its second mask
@@ -513,13 +576,39 @@ TEST_F(HighForestEntry, SiteClassesThatMatchNoScoreGiveNoPotentialStature) {
   pc.machine.store().Insert(kPlotTableFile, StoredPlot("10010", "333234232").Bytes());
   pc.machine.store().Insert(kPlotTableFile, StoredPlot("10020", "999999999").Bytes());
   pc.machine.CloseAllFiles();
-  Run("{Enter}{Enter}{Enter}" "{PgDn}~" "{Down}~" "{Esc}{Esc}S");
+  Run("{Enter}{Enter}{Enter}"
+      "{PgDn}~"
+      "{Down}~"
+      "{Esc}{Esc}S");
   EXPECT_THAT(screens[0], HasSubstr("Particella 10010"));
   EXPECT_THAT(screens[0], HasSubstr("potenziale 32,7"));
   // Classes that an imported plot may hold: their sum is in no column of the table, so the
   // stature is 0, not the one of the plot shown before.
   EXPECT_THAT(screens[1], HasSubstr("Particella 10020"));
   EXPECT_THAT(screens[1], HasSubstr("potenziale 00,0"));
+}
+
+TEST_F(HighForestEntry, ResumedOnMaskF5ItShowsTheBlocksPlotAndReadsNoTables) {
+  PlotEntryBlock block;
+  block.record = StoredPlot("10010", "333234232");
+  block.record.SetText(NAUR, "412");
+  const auto headers = fields.MaskHeaders();
+  for (int m = 0; m < 6; ++m) {
+    block.first_field[m] = static_cast<std::int16_t>(headers[m].first);
+    block.last_field[m] = static_cast<std::int16_t>(headers[m].last);
+  }
+  block.current_mask = 5;
+  const std::vector<std::uint8_t> bytes = BlockBytes(block);
+  ASSERT_EQ(bytes.size(), kPlotEntryBlockSize);
+  EXPECT_EQ(BlockFromBytes(bytes).record, block.record);
+  for (const char* table : {"TAVCUB.TAB", "TAVALT.TAB", "MODCOL.TAB"}) {
+    std::filesystem::remove(pc.home.path() / "C/QVT/DATIQVT" / table);
+  }
+  pc.machine.SharedBlock() = bytes;
+  Run("~{Esc}{Esc}S");
+  EXPECT_THAT(screens[0], HasSubstr("maschera F5"));
+  EXPECT_THAT(screens[0], HasSubstr("Particella 10010"));
+  EXPECT_THAT(screens[0], HasSubstr("412"));
 }
 
 TEST_F(HighForestEntry, SurfacesThatDoNotAddUpSendTheCursorBackToTheTotal) {
