@@ -17,6 +17,53 @@ std::string Enters(int count) {
   return keys;
 }
 
+// Mask F2 from the roughness on: special information, the stock per hectare (`stock`, or
+// nothing for a tallied plot, whose stock the tally gives), 2,5 % and no coppice beneath.
+std::string SpecialInformationOn(std::string_view stock) {
+  std::string keys =
+      "2"
+      "1"
+      "1"
+      "2"
+      "1,5{Enter}"
+      "1"
+      "{Enter}"
+      "1"
+      "{Enter}"
+      "1"
+      "{Enter}"
+      "2";
+  keys += stock.empty() ? "{Enter}{Enter}" : std::string(stock);
+  return keys +
+         "2,5{Enter}"
+         "2"
+         "1"
+         "{Enter}{Enter}{Enter}";
+}
+
+// A stored plot: calliper count of plan 001_1 with the nine site classes given, unless the
+// kind, plan or locality say otherwise.
+PlotRecord StoredPlot(std::string_view plot_number, std::string_view site_classes,
+                      std::string_view kind = "1", std::string_view plan = "001",
+                      std::string_view locality = "") {
+  PlotRecord plot;
+  plot.SetText(PIAS, plan);
+  plot.SetText(REVP, "1");
+  plot.SetText(PAR1, plot_number.substr(0, 1));
+  plot.SetText(PAR2, plot_number.substr(1, 3));
+  plot.SetText(SUBP, plot_number.substr(4, 1));
+  plot.SetText(RIL1, kind);
+  plot.SetText(FRST, "DISETANEA");
+  plot.SetText(CING, "FAGETUM");
+  plot.SetText(LOCA, locality);
+  const Column classes[] = {ASSO, INCL, ROMA, TSUO, HUMU, PRSU, EROS, UMID, PHOB};
+  for (std::size_t k = 0; k < std::size(classes); ++k) {
+    plot.SetText(classes[k](1), site_classes.substr(k, 1));
+  }
+  plot.PrepareForSave();
+  return plot;
+}
+
 // Mask F1 of plot 10230 of plan 001_1 up to the species, for a survey method and structure.
 std::string PlotMask(std::string_view method, std::string_view structure,
                      std::string_view function = "P", std::string_view forest_types = "FAG{Enter}",
@@ -75,23 +122,7 @@ TEST_F(HighForestEntry, ACalliperCountIsSavedAndHandedToTheTallySheetAfterMaskF2
       "1,5{Enter}"
       "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
       "{Enter}{Enter}{Enter}" +  // uneven-aged types
-      "2"
-      "1"
-      "1"
-      "2"
-      "1,5{Enter}"
-      "1"
-      "{Enter}"
-      "1"
-      "{Enter}"
-      "1"
-      "{Enter}"
-      "2" +
-      "{Enter}{Enter}"
-      "2,5{Enter}"
-      "2"
-      "1"
-      "{Enter}{Enter}{Enter}");
+      SpecialInformationOn(""));
   ASSERT_EQ(Log().tally_blocks.size(), 1u) << pc.Screen();
   EXPECT_EQ(FieldAt(2, 0), "STAT");
   const PlotEntryBlock& block = Log().tally_blocks[0];
@@ -118,33 +149,14 @@ TEST_F(HighForestEntry, ACalliperCountIsSavedAndHandedToTheTallySheetAfterMaskF2
 // Mask F2 of an estimate (or of a plot without survey, whose fields the rules fill): statures,
 // ages, regeneration, special information, 250 m3/ha, 2,5 %, no coppice beneath.
 std::string EstimateStandMask(std::string_view stock = "250") {
-  std::string keys =
-      "25"
-      "27"
-      "47"
-      "120"
-      "2"
-      "1"
-      "2";  // then straight to the roughness
-  keys +=
-      "2"
-      "1"
-      "1"
-      "2"
-      "1,5{Enter}"
-      "1"
-      "{Enter}"
-      "1"
-      "{Enter}"
-      "1"
-      "{Enter}"
-      "2";
-  keys += std::string(stock) +
-          "2,5{Enter}"
-          "2"
-          "1"
-          "{Enter}{Enter}{Enter}";
-  return keys;
+  return "25"
+         "27"
+         "47"
+         "120"
+         "2"
+         "1"
+         "2" +
+         SpecialInformationOn(stock);  // no series
 }
 
 TEST_F(HighForestEntry, AnEstimateGoesThroughTheTallySheetAndItsCuttingPlanIsComputed) {
@@ -231,33 +243,13 @@ TEST_F(HighForestEntry, APlotWithoutSurveyIsSavedFromTheEndOfMaskF2) {
 
 // Mask F2 of a tallied plot: actual stature 28, cultural 30, uneven-aged series as typed.
 std::string TalliedStandMask(std::string_view types, std::string_view cultural = "30") {
-  std::string keys = "28" + std::string(cultural) +
-                     "47"
-                     "120"
-                     "2"
-                     "1"
-                     "2" +
-                     std::string(types);
-  keys +=
-      "2"
-      "1"
-      "1"
-      "2"
-      "1,5{Enter}"
-      "1"
-      "{Enter}"
-      "1"
-      "{Enter}"
-      "1"
-      "{Enter}"
-      "2";
-  keys +=
-      "{Enter}{Enter}"
-      "2,5{Enter}"
-      "2"
-      "1"
-      "{Enter}{Enter}{Enter}";
-  return keys;
+  return "28" + std::string(cultural) +
+         "47"
+         "120"
+         "2"
+         "1"
+         "2" +
+         std::string(types) + SpecialInformationOn("");
 }
 // Every year of the cutting plan left empty.
 std::string EmptyPlan() {
@@ -317,23 +309,7 @@ TEST_F(HighForestEntry, AnEvenAgedRelascopeSurveyPassesOverTheUnevenAgedSeries) 
       "03"
       "2{Enter}" +
       "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" +
-      "2"
-      "1"
-      "1"
-      "2"
-      "1,5{Enter}"
-      "1"
-      "{Enter}"
-      "1"
-      "{Enter}"
-      "1"
-      "{Enter}"
-      "2" +
-      "{Enter}{Enter}"
-      "2,5{Enter}"
-      "2"
-      "1"
-      "{Enter}{Enter}{Enter}");
+      SpecialInformationOn(""));
   ASSERT_EQ(Log().tally_blocks.size(), 1u) << pc.Screen();
   EXPECT_EQ(FieldAt(2, 0), "NTc(1)");
   const PlotRecord& plot = Log().tally_blocks[0].record;
@@ -446,15 +422,7 @@ TEST_F(HighForestEntry, HelpCodeListVolumeTablesAndShellComeBackToTheSameField) 
 }
 
 TEST_F(HighForestEntry, ACoppicePlotKeyIsRefusedAndTheNumberAskedAgain) {
-  PlotRecord coppice;
-  coppice.SetText(PIAS, "001");
-  coppice.SetText(REVP, "1");
-  coppice.SetText(PAR1, "1");
-  coppice.SetText(PAR2, "024");
-  coppice.SetText(SUBP, "0");
-  coppice.SetText(RIL1, "5");
-  coppice.SetText(LOCA, "CEDUO DEL RIO");
-  coppice.PrepareForSave();
+  const PlotRecord coppice = StoredPlot("10240", "333234232", "5", "001", "CEDUO DEL RIO");
   OpenPlotTable(pc.machine);
   pc.machine.store().Insert(kPlotTableFile, coppice.Bytes());
   pc.machine.CloseAllFiles();
@@ -468,15 +436,7 @@ TEST_F(HighForestEntry, ACoppicePlotKeyIsRefusedAndTheNumberAskedAgain) {
 }
 
 TEST_F(HighForestEntry, BrowsingAPlanWithoutHighForestPlotsSaysSoAndShowsNoOtherPlan) {
-  PlotRecord other;
-  other.SetText(PIAS, "002");
-  other.SetText(REVP, "1");
-  other.SetText(PAR1, "1");
-  other.SetText(PAR2, "001");
-  other.SetText(SUBP, "0");
-  other.SetText(RIL1, "1");
-  other.SetText(LOCA, "ALTRO PIANO");
-  other.PrepareForSave();
+  const PlotRecord other = StoredPlot("10010", "333234232", "1", "002", "ALTRO PIANO");
   OpenPlotTable(pc.machine);
   pc.machine.store().Insert(kPlotTableFile, other.Bytes());
   pc.machine.CloseAllFiles();
@@ -550,25 +510,6 @@ TEST_F(HighForestEntry, PgUpFromTheStandValuesGoesBackIntoTheTallySheet) {
   EXPECT_EQ(Log().tally_blocks[1].current_mask, 4);  // the tally sheet opens on its second mask
   EXPECT_THAT(screens[0], HasSubstr("maschera F5"));
   EXPECT_EQ(FieldAt(6, 1), "AUFU(1)");  // any other key goes on to the cutting plan
-}
-
-// A stored calliper-count plot of plan 001_1 with the nine site classes given.
-PlotRecord StoredPlot(std::string_view plot_number, std::string_view site_classes) {
-  PlotRecord plot;
-  plot.SetText(PIAS, "001");
-  plot.SetText(REVP, "1");
-  plot.SetText(PAR1, plot_number.substr(0, 1));
-  plot.SetText(PAR2, plot_number.substr(1, 3));
-  plot.SetText(SUBP, plot_number.substr(4, 1));
-  plot.SetText(RIL1, "1");
-  plot.SetText(FRST, "DISETANEA");
-  plot.SetText(CING, "FAGETUM");
-  const Column classes[] = {ASSO, INCL, ROMA, TSUO, HUMU, PRSU, EROS, UMID, PHOB};
-  for (std::size_t k = 0; k < std::size(classes); ++k) {
-    plot.SetText(classes[k](1), site_classes.substr(k, 1));
-  }
-  plot.PrepareForSave();
-  return plot;
 }
 
 TEST_F(HighForestEntry, SiteClassesThatMatchNoScoreGiveNoPotentialStature) {
