@@ -151,17 +151,27 @@ void HighForestEntry::BrowsePlots() {
     const std::vector<std::string> here = KeyValues(record());
     const bool coppice = IsCoppice(record());
     if (key == key::kEsc) break;
-    if (key == key::kUp || key == key::kLeft) {
-      store.MovePrevious(kPlotTableFile);
-      if (store.AtBegin(kPlotTableFile) || !in_plan(PlotRecord(store.Retrieve(kPlotTableFile)))) {
+    // One plot back or on, within the plan: at its first or last plot the browse stays.
+    const auto step = [&](bool forward) {
+      if (forward) {
+        store.MoveNext(kPlotTableFile);
+      } else {
+        store.MovePrevious(kPlotTableFile);
+      }
+      const bool outside = forward ? store.AtEnd(kPlotTableFile) : store.AtBegin(kPlotTableFile);
+      if (outside || !in_plan(PlotRecord(store.Retrieve(kPlotTableFile)))) {
         machine.Beep();
-        screen.Put(1, kBrowseMarkColumn, "  PRIMO RECORD    ", Attribute(14, 4));
+        screen.Put(1, kBrowseMarkColumn, forward ? "  ULTIMO RECORD   " : "  PRIMO RECORD    ",
+                   Attribute(14, 4));
         machine.Pause(1);
         store.SeekEqual(kPlotTableFile, here);
-        continue;
+        return;
       }
       record() = PlotRecord(store.Retrieve(kPlotTableFile));
       ShowBrowsedRecord(*this);
+    };
+    if (key == key::kUp || key == key::kLeft) {
+      step(false);
     } else if (key == key::kHome || key == key::kEnd || key == key::kPageUp ||
                key == key::kPageDown) {
       const int mask = engine->mask;
@@ -183,16 +193,7 @@ void HighForestEntry::BrowsePlots() {
         ShowBrowsedMask(*this, target);
       }
     } else {
-      store.MoveNext(kPlotTableFile);
-      if (store.AtEnd(kPlotTableFile) || !in_plan(PlotRecord(store.Retrieve(kPlotTableFile)))) {
-        machine.Beep();
-        screen.Put(1, kBrowseMarkColumn, "  ULTIMO RECORD   ", Attribute(14, 4));
-        machine.Pause(1);
-        store.SeekEqual(kPlotTableFile, here);
-        continue;
-      }
-      record() = PlotRecord(store.Retrieve(kPlotTableFile));
-      ShowBrowsedRecord(*this);
+      step(true);
     }
   }
   // Back to a new record of the configured plan, on its plot number.
