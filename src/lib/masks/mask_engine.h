@@ -6,10 +6,11 @@
 // passes them in as a MaskProgram: the high-forest entry, the coppice entry, the tally sheet,
 // the consultation and the selection mask each give their own rules to this one engine.
 //
-// How a program uses it:
+// How a program uses it (src/entry/high_forest_entry.cpp is the full example):
 //   class MyEntry : public MaskProgram { ... };        // masks, rules and routing
 //   MaskEngine engine(machine, fields, ranges, program);
 //   program.engine = &engine;                          // rules reach the state through it
+//   ArmEntryKeys(engine, style, adapter_code);         // F1, F2, F3, F10 (entry_keys.h)
 //   engine.ShowMask(); engine.ShowMaskValues();
 //   engine.Run();                                      // returns only by leaving the program
 //
@@ -18,7 +19,22 @@
 // step fetches the stored value for display), `key`, `field` (the working copy of the
 // definition, which the step may change for this step only), the flags and `current` (the
 // field number, which a rule may move to send the cursor elsewhere). The engine then runs the
-// display step, which advances one field when the value was accepted and the code found.
+// display step, which advances one field when the value was accepted and the code found; a
+// rule that sends the cursor to field n therefore sets `current` to n - 1 with the value
+// accepted. A program keeps its rules as small named functions in a table per mask, keyed by
+// the field's column name, and its StoreAndCheck looks the rule up (entry/*_rules.cpp).
+//
+// What the engine guarantees, whatever the rules do:
+// - ShowMaskValues runs the step of every field of the mask exactly once (display only).
+// - A run of computed fields passed without a key that comes back to a field it has passed
+//   stops there and waits for a key, so no jump makes the cursor loop for ever.
+// - Up or Left never goes before the mask's first field, and passes back over fields that are
+//   computed for the record in hand (as SetUpField makes them).
+// - A rule that changes the mask (GoToMask) ends the turn: no display step on the old field.
+//
+// Programs with keys of their own (the tally sheet's arrows across species, the selection
+// mask's end) take them in OnKey, which runs before the engine's own handling; BeforeStep
+// takes a key before the step (a blank on the plot number starts a new record).
 #pragma once
 
 #include <string>
