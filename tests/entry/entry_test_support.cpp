@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "entry/entry_programs.h"
-#include "lib/records/code_table.h"
 #include "lib/records/plot_table.h"
 #include "lib/stand/stand_facts.h"
 #include "lib/stand/stand_values.h"
@@ -85,8 +84,6 @@ EntryTest::EntryTest() {
     pc.home.Write(std::string("C/QVT/") + file, "program");
   }
   fields = FieldDefinitionFile::Read(pc.disks);
-  // The image holds the code list; its database is built from it here.
-  RebuildCodeTable(pc.machine, kQuietRebuild);
   pc.machine.ArmTrap("~", [this] {
     const TextScreen& screen = pc.machine.screen();
     cursors.push_back({screen.CursorRow(), screen.CursorColumn()});

@@ -277,6 +277,7 @@ TEST_F(HighForestEntry, ACalliperCountComesBackFromTheTallySheetAndIsSavedWhole)
   const auto plot = Stored("10230");
   ASSERT_TRUE(plot) << pc.Screen();
   EXPECT_THAT(screens[0], HasSubstr("maschera F5"));
+  EXPECT_THAT(screens[0], HasSubstr("2  Schneider"));  // the increment method in words
   // Cultural stature 30, model A (the belt FAGETUM holds an F), uneven-aged: row 8, letter H,
   // before each species' volume-table digit (beech 3, silver fir 1).
   EXPECT_EQ(plot->Text(TAC(1)), "H3");
