@@ -553,6 +553,12 @@ TEST_F(HighForestEntry, ResumedOnMaskF5ItShowsTheBlocksPlotAndReadsNoTables) {
   EXPECT_THAT(screens[0], HasSubstr("412"));
 }
 
+TEST_F(HighForestEntry, EndIsIgnoredUntilTheStandValuesOfThePlotWereReached) {
+  Run("{Enter}{Enter}10230" "{End}~" "{Home}~" "{Esc}S");
+  EXPECT_EQ(FieldAt(1, 0), "SOTB");
+  EXPECT_EQ(FieldAt(1, 1), "PAR1");  // Home shows mask F1 again, on the plot number
+}
+
 TEST_F(HighForestEntry, SurfacesThatDoNotAddUpSendTheCursorBackToTheTotal) {
   Run(std::string("{Enter}{Enter}10230") +
       "0101"
