@@ -554,7 +554,10 @@ TEST_F(HighForestEntry, ResumedOnMaskF5ItShowsTheBlocksPlotAndReadsNoTables) {
 }
 
 TEST_F(HighForestEntry, EndIsIgnoredUntilTheStandValuesOfThePlotWereReached) {
-  Run("{Enter}{Enter}10230" "{End}~" "{Home}~" "{Esc}S");
+  Run("{Enter}{Enter}10230"
+      "{End}~"
+      "{Home}~"
+      "{Esc}S");
   EXPECT_EQ(FieldAt(1, 0), "SOTB");
   EXPECT_EQ(FieldAt(1, 1), "PAR1");  // Home shows mask F1 again, on the plot number
 }
@@ -578,7 +581,7 @@ TEST_F(HighForestEntry, SurfacesThatDoNotAddUpSendTheCursorBackToTheTotal) {
       "{Esc}S");
   EXPECT_THAT(screens[0], HasSubstr("I dati delle superfici sono incongruenti"));
   EXPECT_EQ(FieldAt(1, 0), "STOT");
-  // 35,5 ha is the total less half a hectare's tolerance: accepted, on to the specification.
+  // 35,5 ha against parts of 35 ha: at the half hectare allowed, on to the non-wooded kind.
   EXPECT_EQ(FieldAt(1, 1), "SPEC");
 }
 
