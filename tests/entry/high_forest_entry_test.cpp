@@ -177,10 +177,14 @@ TEST_F(HighForestEntry, AnEstimateGoesThroughTheTallySheetAndItsCuttingPlanIsCom
       "2000"
       "50{Enter}"
       "{Enter}{Enter}{Enter}{Enter}" +  // one improvement work
-      "S"
-      "{Esc}S");
+      "~S" + "{Enter}{Enter}10240~" + "{Esc}S");
   ASSERT_EQ(Log().tally_blocks.size(), 1u);
   EXPECT_EQ(Log().tally_blocks[0].current_mask, 3);
+  EXPECT_THAT(screens[0], HasSubstr("SALVATAGGIO SCHEDA SU DISCO ?  (S/N)"));
+  // After the save a new plot begins on a blank mask F1.
+  EXPECT_THAT(screens[1], HasSubstr("Particella n. 10240"));
+  EXPECT_THAT(screens[1], ::testing::Not(HasSubstr("BOSCO DELLE RANE")));
+  EXPECT_EQ(FieldAt(1, 1), "SOTB");
   const auto plot = Stored("10230");
   ASSERT_TRUE(plot) << pc.Screen();
   // 250 m3/ha over 20 ha.
