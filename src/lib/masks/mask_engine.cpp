@@ -120,12 +120,23 @@ void MaskEngine::NormaliseFieldValue() {
   const double low = Val(field.MinValue());
   const double high = Val(field.MaxValue());
   if (decimals > 0) {
+    // A value refused before it came here takes back the parts of the last one shown, when
+    // its leading digits are the same number.
+    if (!value_accepted && !display_only) {
+      const std::string_view leading = std::string_view(value).substr(0, value.find('0'));
+      if (Val(leading) == Val(kept_integer_)) {
+        value = kept_integer_ + kept_decimal_;
+        kept_integer_.clear();
+        kept_decimal_.clear();
+      }
+    }
     const bool empty = Trim(value).empty();
     value = std::string(Trim(value));
     const int integer_width = width - decimals;
-    std::string integer_part, decimal_part;
     const bool overlong = static_cast<int>(value.size()) > width;
     if (!overlong) value = PadLeft(value, width, '0');
+    std::string& integer_part = kept_integer_;
+    std::string& decimal_part = kept_decimal_;
     integer_part = value.substr(0, value.size() - decimals);
     decimal_part = value.substr(value.size() - decimals);
     if (display_only && empty) {

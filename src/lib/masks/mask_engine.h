@@ -182,6 +182,9 @@ class MaskEngine {
   // come round again.
   std::vector<int> keyless_run_;
   bool advanced_ = false;
+  // The integer and decimal digits of the last decimal value normalised.
+  std::string kept_integer_;
+  std::string kept_decimal_;
   bool mask_changed_ = false;  // a rule went to another mask: the turn ends there
 };
 
