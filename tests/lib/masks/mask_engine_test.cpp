@@ -99,5 +99,49 @@ TEST_F(MaskEngineTest, UpPassesBackOverComputedFieldsAndStaysOnTheFirstField) {
   EXPECT_EQ(seen, (std::vector<std::string>{"E", "A", "A"}));
 }
 
+struct NormaliseCase {
+  std::string_view what;
+  int width;
+  int factor;
+  char lookup;
+  std::string_view low, high;
+  std::string_view typed;
+  bool display_only;
+  std::string_view value;  // after the normalisation
+  bool accepted;
+  int tones;
+  std::string_view shown;  // at the field
+};
+
+TEST_F(MaskEngineTest, NormalisationBringsValuesToTheirFormAndChecksThem) {
+  const NormaliseCase cases[] = {
+      {"decimal", 5, 100, 'O', "0", "99999", "1200", false, "01200", true, 0, "012,00"},
+      {"lenient out of range", 1, 1, 'F', "1", "4", "7", false, "0", true, 0, "7"},
+      {"strict, left empty: zero", 1, 1, 'O', "0", "9", "", false, "0", true, 0, "0"},
+      {"strict, out of range", 2, 1, 'O', "10", "42", "09", false, "09", false, 1, "09"},
+      {"shown empty", 5, 100, 'O', "0", "99999", "", true, "     ", true, 0, "   ,  "},
+      {"decimal above range", 3, 10, 'O', "0", "500", "600", false, "600", false, 1, "60,0"},
+  };
+  for (const NormaliseCase& c : cases) {
+    FieldDefinition field = Field("T", 30, false);
+    field.SetRight(definition::kFieldWidth, std::to_string(c.width));
+    field.SetRight(definition::kDecimalFactor, std::to_string(c.factor));
+    field.SetText(definition::kLookupMode, std::string(" ") + c.lookup);
+    field.SetRight(definition::kMinValue, c.low);
+    field.SetRight(definition::kMaxValue, c.high);
+    engine.field = field;
+    engine.value = std::string(c.typed);
+    engine.display_only = c.display_only;
+    engine.value_accepted = true;
+    const std::size_t tones_before = pc.console.Tones().size();
+    engine.NormaliseFieldValue();
+    EXPECT_EQ(engine.value, c.value) << c.what;
+    EXPECT_EQ(engine.value_accepted, c.accepted) << c.what;
+    EXPECT_EQ(pc.console.Tones().size() - tones_before, std::size_t(c.tones)) << c.what;
+    EXPECT_EQ(pc.machine.screen().RowText(0, 5).substr(29, c.shown.size()), c.shown) << c.what;
+    pc.machine.screen().Put(5, 30, std::string(10, ' '), 0x07);
+  }
+}
+
 }  // namespace
 }  // namespace qvt
