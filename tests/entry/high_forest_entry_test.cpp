@@ -64,6 +64,21 @@ PlotRecord StoredPlot(std::string_view plot_number, std::string_view site_classe
   return plot;
 }
 
+// Mask F2 of a plot without survey: the rules fill the stand fields; the special information
+// is typed (no roughness, landslides, avalanches, roads, infrastructures, tourism).
+std::string UnsurveyedStandMask() {
+  return Enters(8) +
+         "2"
+         "1"
+         "1"
+         "1" +
+         Enters(3) +
+         "1"
+         "{Enter}"
+         "1" +
+         Enters(10);
+}
+
 // Mask F1 of plot 10230 of plan 001_1 up to the species, for a survey method and structure.
 std::string PlotMask(std::string_view method, std::string_view structure,
                      std::string_view function = "P", std::string_view forest_types = "FAG{Enter}",
@@ -177,7 +192,8 @@ TEST_F(HighForestEntry, AnEstimateGoesThroughTheTallySheetAndItsCuttingPlanIsCom
       "2000"
       "50{Enter}"
       "{Enter}{Enter}{Enter}{Enter}" +  // one improvement work
-      "~S" + "{Enter}{Enter}10240~" + "{Esc}S");
+      "~S" +
+      "{Enter}{Enter}10240~" + "{Esc}S");
   ASSERT_EQ(Log().tally_blocks.size(), 1u);
   EXPECT_EQ(Log().tally_blocks[0].current_mask, 3);
   EXPECT_THAT(screens[0], HasSubstr("SALVATAGGIO SCHEDA SU DISCO ?  (S/N)"));
@@ -219,18 +235,7 @@ TEST_F(HighForestEntry, AnEstimatedStockTooLargeForItsColumnIsStoredAsAsterisks)
 }
 
 TEST_F(HighForestEntry, APlotWithoutSurveyIsSavedFromTheEndOfMaskF2) {
-  Run(PlotMask("4", "P", "I", "") + "~" +
-      "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" +  // statures and the like
-      "2"
-      "1"
-      "1"
-      "1"
-      "{Enter}{Enter}{Enter}"
-      "1"
-      "{Enter}"
-      "1" +  // special information
-      "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" +
-      "~" + "S" + "~" + "{Esc}S");
+  Run(PlotMask("4", "P", "I", "") + "~" + UnsurveyedStandMask() + "~" + "S" + "~" + "{Esc}S");
   const auto plot = Stored("10230");
   ASSERT_TRUE(plot) << pc.Screen();
   EXPECT_TRUE(Log().tally_blocks.empty());
@@ -331,16 +336,7 @@ TEST_F(HighForestEntry, AnEvenAgedRelascopeSurveyPassesOverTheUnevenAgedSeries) 
 // An unwooded plot: 35,5 ha, 30 of them unproductive, 5 productive but not wooded.
 std::string UnwoodedPlot() {
   return PlotMask("4", "P", "I", "", "35,5{Enter}30{Enter}{Enter}5{Enter}") +
-         "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" +
-         "2"
-         "1"
-         "1"
-         "1"
-         "{Enter}{Enter}{Enter}"
-         "1"
-         "{Enter}"
-         "1" +
-         "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" + "S" + "{Esc}S";
+         UnsurveyedStandMask() + "S" + "{Esc}S";
 }
 
 TEST_F(HighForestEntry, AStoredPlotReloadsAndIsSavedWithWhatWasChanged) {
