@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "browse/browse_programs.h"
 #include "help/help_programs.h"
 #include "masks/mask_programs.h"
 #include "start/start_programs.h"
@@ -19,6 +20,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"CONFAQVT", RunEnvironmentEditor, 0},
     ProgramInfo{"MASCHQVT", RunMaskDrawing, 0},
     ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
+    ProgramInfo{"CANCPQVT", RunPlotDeletion, 0},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},

@@ -1,0 +1,290 @@
+// CANCPQVT: deletion of plot records, entry 5 of the main menu. The plot chosen in the plot
+// window is shown on its first mask and removed from the plot table only when the user answers
+// "S"; a plot that is no longer there is never shown, nor reported as deleted.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "browse/browse_programs.h"
+#include "lib/lists/plan_choice.h"
+#include "lib/lists/plot_list.h"
+#include "lib/numbers/number_text.h"
+#include "lib/qvtlib/adapter_file.h"
+#include "lib/qvtlib/boxes.h"
+#include "lib/qvtlib/dos_shell.h"
+#include "lib/records/code_table.h"
+#include "lib/records/environment_file.h"
+#include "lib/records/field_definition.h"
+#include "lib/records/mask_screen.h"
+#include "lib/records/plot_table.h"
+#include "platform/cp437.h"
+#include "platform/text.h"
+
+namespace qvt {
+namespace {
+
+using namespace plot;
+
+constexpr std::string_view kTitle = " CANCELLAZIONE DI SCHEDE-PARTICELLE DI PIANO ASSESTAMENTALE ";
+
+struct ScreenText {
+  int row;
+  int column;
+  std::uint8_t attribute;
+  std::string_view text;
+};
+
+constexpr ScreenText kStartScreen[] = {
+    {1, 20, Attribute(15, 4), " REGIONE DEL KORBAL - BOSCANDIA"},
+    {2, 14, Attribute(15, 4), " DORMELLO - Q.V.T. "},
+    {8, 11, Attribute(14, 0), kTitle},
+    {15, 31, Attribute(15, 4), "  Attendere  ! ! !"},
+    {22, 21, Attribute(31, 4), "RICERCA E CARICAMENTO PUNTATORI IN CORSO"},
+};
+
+constexpr PlanWindowStyle kDeletionPlans{
+    .title = "CANCELLAZIONE DI SCHEDE-PARTICELLE: SCELTA DEL PIANO DI ASSESTAMENTO",
+    .title_column = 7};
+
+constexpr PlotWindowStyle kDeletionPlots{.mark = PlotRowMark::kDeletion,
+                                         .keys_discarded = 15,
+                                         .marked_attribute = Attribute(14, 0),
+                                         .marked_current_attribute = Attribute(14, 6)};
+
+constexpr std::string_view kPlotTitle =
+    "          CANCELLAZIONE DI SCHEDE-PARTICELLE PER PIANO ASSESTAMENTALE           ";
+constexpr std::string_view kPlotHeading =
+    " NºPr. Piano  Part.  Gov.   Ril.   Località           F.str./Cl.c.      ha. "_pc;
+constexpr std::string_view kQuestion =
+    "  SI VUOLE CANCELLARE LA PARTICELLA VISUALIZZATA? (S/N)         / ESC per LISTA ";
+constexpr std::string_view kDeletedHeading =
+    "                        PARTICELLA ELIMINATA:                            ";
+constexpr std::string_view kNotFound = "NON TROVATO";
+
+constexpr int kEdgeTone = 900;
+constexpr std::string_view kHelpColours = "019112031001123113015011027063";
+
+// The columns that the first mask shows; any other field of the mask stays empty.
+constexpr std::array kFirstMaskColumns = {
+    "PIAS", "REVP", "PAR1", "PAR2", "SUBP", "SOTB", "UNAM", "IGM1", "IGM2", "LOCA", "RCAT",
+    "CFR",  "STOT", "SIMP", "SBOS", "SPNB", "SPEC", "ANNO", "RIL1", "RIL2", "FRST", "FUNZ",
+    "CING", "TIF1", "TIF2", "ALTI", "AMIN", "AMAX", "SESP", "GESP", "ASSO", "INCL", "ROMA",
+    "TSUO", "HUMU", "PRSU", "EROS", "UMID", "PHOB", "PHHU", "PASC", "SPE",  "PER",  "TAC"};
+
+// The value of a field of the first mask as the record holds it; the year shows in four digits.
+std::string FirstMaskValue(const PlotRecord& record, const FieldDefinition& field) {
+  const std::string code = field.Code();
+  if (std::find(kFirstMaskColumns.begin(), kFirstMaskColumns.end(), code) ==
+      kFirstMaskColumns.end()) {
+    return "";
+  }
+  if (code == "ANNO") {
+    return std::to_string(static_cast<long>(record.Value(AN19(1)) * 100 + record.Value(ANNO(1))));
+  }
+  const int number = PlotColumnNumber(code);
+  if (number < 0) return "";
+  const Column column{number};
+  const int element = column.info().elements > 1 ? std::max(1, field.FirstSubscript()) : 1;
+  return ShownText(record.Text(column(element)));
+}
+
+// Restores the frame once the window is drawn over: the frame is the screen of the window.
+class PlotDeletion {
+ public:
+  explicit PlotDeletion(Machine& machine) : machine_(machine), screen_(machine.screen()) {}
+
+  Next Run() {
+    machine_.DisarmAllTraps();
+    machine_.ArmTrap(key::kF1, [this] { ShowHelp(); });
+    machine_.ArmTrap(key::kF10, [this] { OpenDosShell(machine_, kDeletionShell, adapter_code_); });
+    ShowStartScreen();
+    IndexedTableStore& store = machine_.store();
+    store.Close(kPlotTableFile);
+    store.Close(kCodeTableFile);
+    configured_plan_ = ReadConfiguredPlanCode(machine_.disks()).value_or("");
+    ShowConfiguredPlan();
+    CheckPlotDatabase(machine_, kDeletionPlans.exit, 0, 4);
+    fields_ = FieldDefinitionFile::Read(machine_.disks());
+    adapter_code_ = ReadAdapterCode(machine_);
+
+    const PlanList plans = BuildPlanList(store, kDeletionPlans, configured_plan_);
+    ListPosition plan_position = OpeningPosition(kPlanListWindow, plans.Count(), plans.initial_row);
+    const int chosen = ChoosePlan(machine_, kDeletionPlans, plans, plan_position);
+    const PlanRow plan = chosen > 0 ? plans.rows[chosen - 1] : PlanRow{std::string(54, ' ')};
+    ShowListBuilding(plan);
+    plan_name_ = SeekCode(store, CodeType::kPlan, plan.PlanCode());
+    list_ = BuildPlotList(store, plan);
+
+    ListPosition position;
+    ChoosePlot(
+        machine_, kDeletionPlots, list_, position, [this] { DrawFrame(); },
+        [this](int row) {
+          ConfirmPlotDeletion(row);
+          return false;
+        });
+    machine_.DisarmAllTraps();
+    machine_.CloseAllFiles();
+    return Next::Program("MENU0QVT");
+  }
+
+ private:
+  void ShowStartScreen() {
+    machine_.SetScreenMode(0);
+    screen_.SetActivePage(0);
+    screen_.SetVisiblePage(0);
+    screen_.SetColors(0, 4);
+    screen_.ClearPage();
+    screen_.SetCursor(false);
+    screen_.Locate(1, 1);
+    DrawBox(machine_, 14, 4, 0, kDoubleLineBox, 1, 2, 80, 24);
+    for (const ScreenText& text : kStartScreen) {
+      screen_.Put(text.row, text.column, text.text, text.attribute);
+    }
+  }
+
+  void ShowConfiguredPlan() {
+    screen_.Put(25, 1, std::string(kColumns, ' '), Attribute(7, 0));
+    const std::string label = " Codice Piano configurato: ";
+    screen_.Put(25, 1, label, Attribute(7, 0));
+    screen_.Put(25, 1 + static_cast<int>(label.size()), configured_plan_, Attribute(15, 0));
+    OpenCodeTable(machine_.store());
+    const std::optional<CodeRecord> plan =
+        SeekCode(machine_.store(), CodeType::kPlan, configured_plan_);
+    const std::string name = plan ? std::string(Trim(plan->name)) : std::string(kNotFound);
+    const int column = 1 + static_cast<int>(label.size() + configured_plan_.size());
+    screen_.Put(25, column, " (" + name + ")", plan ? Attribute(7, 0) : Attribute(31, 0));
+  }
+
+  void ShowListBuilding(const PlanRow& plan) {
+    screen_.SetColors(0, 15);
+    screen_.ClearPage();
+    screen_.Locate(12, 10);
+    screen_.Print("ATTENDERE, FORMAZIONE LISTA PARTICELLE DEL PIANO:");
+    screen_.Locate(13, 1);
+    screen_.Print("         ( " + std::string(plan.PlanCode()) + " - " +
+                  std::string(TrimRight(plan.text.substr(kPlanRowWidth - 38))) + " )");
+  }
+
+  static std::string TrimRight(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+  }
+
+  void DrawFrame() {
+    screen_.SetColors(15, 0);
+    screen_.ClearPage();
+    DrawBox(machine_, 15, 0, 0, kSingleLineBox, 1, 2, 80, 25);
+    DrawBox(machine_, 15, 0, 0, kDoubleLineBox, 1, 4, 80, 23);
+    screen_.Put(1, 1, kPlotTitle, Attribute(14, 4));
+    screen_.Put(3, 3, kPlotHeading, Attribute(7, 0));
+    const std::string label = " Piano in consultazione:  ";
+    screen_.Put(24, 3, label, Attribute(7, 0));
+    int column = 3 + static_cast<int>(label.size());
+    screen_.Put(24, column, list_.PlanCode(), Attribute(15, 0));
+    column += static_cast<int>(list_.PlanCode().size());
+    if (plan_name_) {
+      screen_.Put(24, column, " (" + std::string(Trim(plan_name_->name)) + ")", Attribute(7, 0));
+    } else {
+      screen_.Put(24, column, " (", Attribute(7, 0));
+      screen_.Put(24, column + 2, kNotFound, Attribute(31, 0));
+      screen_.Put(24, column + 2 + static_cast<int>(kNotFound.size()), ")", Attribute(7, 0));
+    }
+  }
+
+  // Enter on a row: the plot on its first mask, then the question. A plot that is gone (marked,
+  // or not found) only sounds the tone: nothing else is shown in its place.
+  void ConfirmPlotDeletion(int number) {
+    if (number == 0) {
+      machine_.Tone(kEdgeTone, 1);
+      screen_.Put(25, 2, std::string(78, '\xC4'), Attribute(7, 0));
+      return;
+    }
+    PlotRow& row = list_.rows[number - 1];
+    machine_.Tone(kEdgeTone, 1);
+    if (row.gone) return;
+    const std::optional<PlotRecord> record = SeekPlot(machine_.store(), list_, row);
+    if (!record) {
+      machine_.Tone(kEdgeTone, 1);
+      return;
+    }
+    ShowPlotFirstMask(*record);
+    machine_.Inkey();  // a second Enter typed ahead never answers the question
+    screen_.SetCursor(false);
+    screen_.Put(25, 1, kQuestion, Attribute(14, 4));
+    screen_.Locate(1, 1);
+    screen_.SetColors(0, 0);
+    const Key answer = Upper(machine_.WaitKey());
+    if (answer == "S") DeletePlot(number);
+  }
+
+  void ShowPlotFirstMask(const PlotRecord& record) {
+    LoadMaskScreen(machine_,
+                   record.Text(RIL1(1)) == "5" ? "DATIQVT\\MASC-C1.MAS" : "DATIQVT\\MASC-F1.MAS");
+    const MaskRange range = fields_.MaskHeaders()[0];
+    for (int number = range.first; number <= range.last && number > 0; ++number) {
+      field_ = fields_.Record(number);
+      const std::string value = FirstMaskValue(record, field_);
+      screen_.SetColors(0, 7);
+      screen_.Locate(field_.Row(), field_.Column());
+      screen_.SetCursorLines(0, 9);
+      screen_.SetCursor(true);
+      const int decimals = field_.DecimalFactor() > 1 ? field_.Decimals() : 0;
+      const int whole = field_.Width() - decimals;
+      if (decimals > 0 && static_cast<int>(value.size()) >= decimals && whole >= 0) {
+        screen_.Print(value.substr(0, whole) + "," + value.substr(value.size() - decimals));
+      } else {
+        screen_.Print(value);
+      }
+      screen_.SetColors(15, 0);
+    }
+  }
+
+  // The deletion is stored first; only then does the screen say so.
+  void DeletePlot(int number) {
+    PlotRow& row = list_.rows[number - 1];
+    IndexedTableStore& store = machine_.store();
+    if (!SeekPlot(store, list_, row)) {
+      machine_.Tone(kEdgeTone, 1);
+      return;
+    }
+    store.Delete(kPlotTableFile);
+    screen_.SetColors(14, 4);
+    screen_.ClearPage();
+    screen_.Locate(12, 5);
+    screen_.Print(kDeletedHeading);
+    screen_.SetColors(15, 4);
+    screen_.NewLine();
+    screen_.NewLine();
+    std::string number_text = std::to_string(number);
+    number_text.resize(std::max<std::size_t>(4, number_text.size()), ' ');
+    screen_.Print(" n\xA7" + number_text + ":  " + list_.PlanCode() + "  " +
+                  std::string(row.PlotNumber()) + "   " + std::string(KindText(row.Survey())) +
+                  "   " + row.text.substr(6, 35));
+    machine_.Pause(1);
+    row.gone = true;
+  }
+
+  void ShowHelp() {
+    const std::string_view topic = field_.FieldCode();
+    machine_.RunChild("TOMOVIS DATIQVT\\DOCQVT " + std::string(Trim(topic).empty() ? "x" : topic) +
+                      " " + std::string(kHelpColours));
+    screen_.SetColors(15, 0);
+    screen_.SetCursor(false);
+  }
+
+  Machine& machine_;
+  TextScreen& screen_;
+  int adapter_code_ = kMonochromeAdapter;
+  std::string configured_plan_;
+  FieldDefinitionFile fields_;
+  FieldDefinition field_;
+  std::optional<CodeRecord> plan_name_;
+  PlotList list_;
+};
+
+}  // namespace
+
+Next RunPlotDeletion(Machine& machine, std::string_view) { return PlotDeletion(machine).Run(); }
+
+}  // namespace qvt
