@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "archive/archive_programs.h"
 #include "browse/browse_programs.h"
 #include "help/help_programs.h"
 #include "masks/mask_programs.h"
@@ -26,6 +27,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},
     ProgramInfo{"TOMOBLD", RunManualCompiler, 0, true},
     ProgramInfo{"PRDOCQVT", RunTextPager, 0},
+    ProgramInfo{"MENUFQVT", RunArchiveMenu, 0},
 };
 
 }  // namespace
