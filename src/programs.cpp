@@ -28,6 +28,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"TOMOBLD", RunManualCompiler, 0, true},
     ProgramInfo{"PRDOCQVT", RunTextPager, 0},
     ProgramInfo{"MENUFQVT", RunArchiveMenu, 0},
+    ProgramInfo{"CONDBQVT", RunPlotDatabaseCheck, 0},
 };
 
 }  // namespace
