@@ -29,6 +29,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"PRDOCQVT", RunTextPager, 0},
     ProgramInfo{"MENUFQVT", RunArchiveMenu, 0},
     ProgramInfo{"CONDBQVT", RunPlotDatabaseCheck, 0},
+    ProgramInfo{"AGLISQVT", RunPlanListEditor, 0},
 };
 
 }  // namespace

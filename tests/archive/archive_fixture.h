@@ -46,6 +46,7 @@ inline constexpr std::array kArchivePrograms = {
     ProgramInfo{"IMSPLQVT", StandIn<kOutsideImport>, 0},
     ProgramInfo{"EXSPLQVT", StandIn<kOutsideExport>, 0},
     ProgramInfo{"CONDBQVT", RunPlotDatabaseCheck, 0},
+    ProgramInfo{"AGLISQVT", RunPlanListEditor, 0},
     ProgramInfo{"MASCHQVT", RunMaskDrawing, 0},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
