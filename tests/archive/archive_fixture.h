@@ -1,5 +1,5 @@
-// The PC of the archive tests: the programs of the archive menu, with stand-ins for the exchange
-// programs, and helpers that look at the screen while a program waits.
+// The PC of the archive tests: the archive menu with the programs it starts (a stand-in for the
+// main menu, which ends the run), and helpers that look at the screen while a program waits.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "archive/archive_programs.h"
+#include "exchange/exchange_programs.h"
 #include "help/help_programs.h"
 #include "lib/lists/plot_fixture.h"
 #include "masks/mask_programs.h"
@@ -17,34 +18,24 @@
 
 namespace qvt::testing {
 
-// The programs that stand-ins replace note that they ran and start the archive menu again.
+// The main menu's stand-in notes that it ran and ends the run.
 inline std::vector<std::string>& StandInRuns() {
   static std::vector<std::string> runs;
   return runs;
 }
-template <const char* kName>
-Next StandIn(Machine&, std::string_view) {
-  StandInRuns().push_back(kName);
-  return Next::Program("MENUFQVT");
-}
-inline constexpr char kImport[] = "IMPORQVT";
-inline constexpr char kExport[] = "EXPORQVT";
-inline constexpr char kOutsideImport[] = "IMSPLQVT";
-inline constexpr char kOutsideExport[] = "EXSPLQVT";
-inline constexpr char kMainMenu[] = "MENU0QVT";
-
 inline Next MainMenuStandIn(Machine&, std::string_view) {
-  StandInRuns().push_back(kMainMenu);
+  StandInRuns().push_back("MENU0QVT");
   return Next::End();
 }
 
 inline constexpr std::array kArchivePrograms = {
     ProgramInfo{"MENUFQVT", RunArchiveMenu, 0},
     ProgramInfo{"MENU0QVT", MainMenuStandIn, 2},
-    ProgramInfo{"IMPORQVT", StandIn<kImport>, 0},
-    ProgramInfo{"EXPORQVT", StandIn<kExport>, 0},
-    ProgramInfo{"IMSPLQVT", StandIn<kOutsideImport>, 0},
-    ProgramInfo{"EXSPLQVT", StandIn<kOutsideExport>, 0},
+    ProgramInfo{"IMPORQVT", RunPlanImport, 0},
+    ProgramInfo{"EXPORQVT", RunPlanExport, 0},
+    ProgramInfo{"IMSPLQVT", RunOutsideImport, 0},
+    ProgramInfo{"EXSPLQVT", RunOutsideExport, 0},
+    ProgramInfo{"CAMBIQVT", RunRevisionExtraction, 0},
     ProgramInfo{"CONDBQVT", RunPlotDatabaseCheck, 0},
     ProgramInfo{"AGLISQVT", RunPlanListEditor, 0},
     ProgramInfo{"MASCHQVT", RunMaskDrawing, 0},
@@ -58,9 +49,6 @@ class ArchivePc : public TestPc {
  public:
   ArchivePc() {
     UsePrograms(kArchivePrograms);
-    for (const char* name : {"IMPORQVT", "EXPORQVT", "IMSPLQVT", "EXSPLQVT"}) {
-      home.Write(std::string("C/QVT/") + name + ".EXE", "stand-in");
-    }
     StandInRuns().clear();
     console.OnShell([this] {
       std::string page;

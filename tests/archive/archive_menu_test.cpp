@@ -90,23 +90,33 @@ TEST_F(ArchiveMenuTest, TwelveLabelsFitTheBoxAndTheArrowsWrapRound) {
   EXPECT_THAT(rows(pc.Page(2))[11], HasSubstr("║>>>  DATI tipo «PC»: ESTRAZIONE"));   // 12, 1, 2
 }
 
-// The options that start a program of their own: each after "S", and back at option 1.
-TEST_F(ArchiveMenuTest, StartsTheExchangeProgramsAfterS) {
+// The options that start a program of their own: each after "S", each program starting the
+// menu again at option 1.
+TEST_F(ArchiveMenuTest, StartsTheProgramsOfTheOptionsAfterS) {
+  testing::WritePlans(pc.machine, {{"101_1", "Bosco delle Lame"}});
+  testing::StorePlots(pc.machine, {TestPlot("101_1", "10010")});
   const struct {
     int option;
-    const char* program;
-  } cases[] = {{1, "IMPORQVT"}, {2, "EXPORQVT"}, {3, "IMSPLQVT"}, {4, "EXSPLQVT"}};
+    const char* leave;  // the keys that leave the program
+    const char* seen;   // on its first screen
+  } cases[] = {
+      {1, "{Esc}", "IMPORTAZIONE: SCELTA DEL PIANO DI ASSESTAMENTO"},
+      {2, "{Esc}", "ESTRAZIONE: SCELTA DEL PIANO DI ASSESTAMENTO"},
+      {3, "x", "DATIQVT\\S3NT:    N O N    T R O V A T O !!!"},
+      {4, "{Esc}", "ESTRAZIONE PER ESPORTAZIONE SU DPS6:  SCELTA DEL PIANO"},
+      {5, "{Esc}", "ESTRAZIONE PER REVISIONI: SCELTA DEL PIANO DI ASSESTAMENTO"},
+  };
   std::string script;
-  Runs expected;
   for (const auto& c : cases) {
-    script += To(c.option) + "{Enter}" + (c.option % 2 ? "s" : "S");
-    expected.push_back(c.program);
+    script += To(c.option) + "{Enter}" + (c.option % 2 ? "s" : "S") + "{F10}" + c.leave;
   }
   pc.console.Type(script + "{F10}{Esc}");
   EXPECT_EQ(pc.Run("MENUFQVT"), 0);
-  expected.push_back("MENU0QVT");
-  EXPECT_EQ(StandInRuns(), expected);
-  EXPECT_THAT(pc.Page(0), HasSubstr("║>>>  DATI tipo «PC»: IMPORTAZIONE"));
+  EXPECT_EQ(StandInRuns(), Runs{"MENU0QVT"});
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_THAT(pc.Page(i), HasSubstr(cases[i].seen)) << cases[i].option;
+  }
+  EXPECT_THAT(pc.Page(std::size(cases)), HasSubstr("║>>>  DATI tipo «PC»: IMPORTAZIONE"));
 }
 
 TEST_F(ArchiveMenuTest, AnyKeyButSRefusesWithTheToneAndKeepsTheOption) {
