@@ -95,29 +95,6 @@ constexpr ScreenLine kCheckRefusal[] = {
     {12, 15, "Controllo del database delle schede delle particelle"},
     {15, 25, "Scelta non attivata"}};
 constexpr std::string_view kNotActive = "                          Opzione non attivata";
-constexpr ScreenLine kMasksRefusal[] = {{0, 1, kNotActive},
-                                        {0, 1, ""},
-                                        {0, 1, ""},
-                                        {0, 1, ""},
-                                        {0, 1, ""},
-                                        {0, 1, ""},
-                                        {0, 1, ""},
-                                        {0, 1, "MASCHQVT.EXE:    N O N    T R O V A T O !!!"},
-                                        {0, 1, ""},
-                                        {0, 1, ""},
-                                        {0, 1, " Battere un tasto qualsiasi per continuare"}};
-constexpr ScreenLine kPlanListRefusal[] = {{0, 1, kNotActive},
-                                           {0, 1, ""},
-                                           {0, 1, ""},
-                                           {0, 1, ""},
-                                           {0, 1, ""},
-                                           {0, 1, ""},
-                                           {0, 1, ""},
-                                           {0, 1, "AGLISQVT.EXE:    N O N    T R O V A T O !!!"},
-                                           {0, 1, ""},
-                                           {0, 1, ""},
-                                           {0, 1, " Battere un tasto qualsiasi per continuare"}};
-
 // What an option does once confirmed.
 enum class Action {
   kStartProgram,    // closes the files and starts the program
@@ -201,7 +178,7 @@ constexpr std::array<ArchiveOption, kOptions> kArchiveOptions = {{
      Action::kStartAfterCheck,
      kUsualScreen,
      "MASCHQVT",
-     {.clears = false, .lines = kMasksRefusal, .back = Back::kAfterKey},
+     {},
      Attribute(7, 0),
      "attendere:      RIGENERAZIONE MASCHERE                 ",
      15},
@@ -209,7 +186,7 @@ constexpr std::array<ArchiveOption, kOptions> kArchiveOptions = {{
      Action::kStartAfterCheck,
      kUsualScreen,
      "AGLISQVT",
-     {.clears = false, .lines = kPlanListRefusal, .back = Back::kAfterKey},
+     {},
      Attribute(7, 0),
      "attendere:    AGGIORNAMENTO LISTE CODICI DEI PIANI     ",
      15},
@@ -332,6 +309,18 @@ class ArchiveMenu {
     if (refusal.back == Back::kAfterPause) machine_.Pause(2);
   }
 
+  // The refusal of the options that test their program before the question, under the label.
+  void RefuseBelowLabel(std::string_view program) {
+    const std::string missing = std::string(program) + ".EXE:    N O N    T R O V A T O !!!";
+    ShowLines(std::array{ScreenLine{0, 1, kNotActive}});
+    machine_.Beep();
+    for (int i = 0; i < 7; ++i) screen_.NewLine();
+    screen_.Print(missing);
+    for (int i = 0; i < 3; ++i) screen_.NewLine();
+    screen_.Print(" Battere un tasto qualsiasi per continuare");
+    machine_.WaitKey();
+  }
+
   // A message of the checks before a tool: cleared screen, the tone, five seconds.
   void CheckFailed(int column, std::string_view text) {
     screen_.SetColors(7, 0);
@@ -357,7 +346,7 @@ class ArchiveMenu {
       case Action::kStartAfterCheck:
         if (!ProgramInstalled(option.program)) {
           ShowOptionScreen(option, {});
-          Refuse(option.refusal);
+          RefuseBelowLabel(option.program);
           return std::nullopt;
         }
         ShowOptionScreen(option, option.screen);

@@ -9,20 +9,18 @@
 #include "archive/archive_programs.h"
 #include "lib/exchange/archive_tool_profiles.h"
 #include "lib/exchange/floppy_copy.h"
+#include "lib/exchange/plan_file_output.h"
 #include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/file_test.h"
 #include "lib/records/plan_export_file.h"
 #include "lib/records/plot_table.h"
 #include "platform/cp437.h"
-#include "platform/errors.h"
 #include "platform/text.h"
 
 namespace qvt {
 namespace {
 
 using namespace plot;
-
-constexpr int kRefusalTone = 300;
 
 // A revision is a digit or a capital letter, later than the plan's present one in character
 // order, so that digits come before letters and "Z" is the last revision.
@@ -104,90 +102,16 @@ class RevisionExtraction {
     }
     const std::string path =
         std::string(kDataDirectory) + PlanExportFileName(plan.PIAS(), std::string(1, revision));
-    if (FileExists(machine_, path) == 1 && !ConfirmOverwrite(path)) return std::nullopt;
+    if (FileExists(machine_, path) == 1 && !ConfirmPlanFileOverwrite(machine_, path)) {
+      return std::nullopt;
+    }
 
-    screen_.ClearPage();
-    screen_.Put(1, 1, "PARTICELLE IN ESPORTAZIONE:", Attribute(0, 7));
-    screen_.SetColors(7, 0);
-    screen_.Locate(2, 1);
-    screen_.NewLine();
-    const std::string bytes = PlanExportFileBytes(RevisedPlots(plan, revision));
-    if (!WriteWhole(path, bytes)) return std::nullopt;
-    screen_.SetColors(0, 7);
-    machine_.Beep();
-    screen_.NewLine();
-    screen_.Print(" Un tasto qualsiasi per continuare ");
-    machine_.DiscardKeys();
-    machine_.WaitKey();
+    StartPlotListing(machine_);
+    const std::string bytes =
+        PlanExportFileBytes(ListPlotsOfPlan(machine_, plan.PIAS(), plan.REVP(), revision));
+    if (!WritePlanFileWhole(machine_, path, bytes, "")) return std::nullopt;
+    EndPlotListing(machine_);
     return static_cast<std::int64_t>(bytes.size());
-  }
-
-  bool ConfirmOverwrite(const std::string& path) {
-    machine_.Beep();
-    screen_.Put(12, 15,
-                std::string(" FILE di OUTPUT  ") + path + std::string("  già esistente !!! "_pc),
-                Attribute(16, 7));
-    screen_.Put(14, 15, "            Si vuole sovrascriverlo? (S/N)             ",
-                Attribute(16, 7));
-    screen_.SetColors(7, 0);
-    screen_.Locate(15, 1);
-    if (AnswerIsYes(machine_)) return true;
-    machine_.Tone(kRefusalTone, 2);
-    screen_.NewLine();
-    screen_.NewLine();
-    screen_.NewLine();
-    screen_.Print("    IL FILE NON VERRA` SOVRASCRITTO (per sovrascriverlo bisogna battere 'S' )");
-    machine_.Pause(4);
-    return false;
-  }
-
-  // The plots of the plan in key order, each with the new revision, listed as it is read.
-  std::vector<PlotRecord> RevisedPlots(const PlanRow& plan, char revision) {
-    std::vector<PlotRecord> plots;
-    store_.SetIndex(kPlotTableFile, kPlotKeyIndex);
-    std::vector<std::string> key = {std::string(plan.PIAS()), std::string(plan.REVP()),
-                                    std::string(1, '\0'), std::string(1, '\0'),
-                                    std::string(1, '\0')};
-    for (;;) {
-      store_.SeekGreater(kPlotTableFile, key);
-      if (store_.AtEnd(kPlotTableFile)) break;
-      PlotRecord record(store_.Retrieve(kPlotTableFile));
-      if (record.Text(PIAS) != plan.PIAS() || record.Text(REVP) != plan.REVP()) break;
-      key = {std::string(record.Text(PIAS)), std::string(record.Text(REVP)),
-             std::string(record.Text(PAR1)), std::string(record.Text(PAR2)),
-             std::string(record.Text(SUBP))};
-      record.SetText(REVP, std::string(1, revision));
-      plots.push_back(record);
-      PrintListingLine(machine_, static_cast<int>(plots.size()), record.PlanCode(),
-                       record.PlotNumber(), record.Text(LOCA));
-      machine_.CheckTraps();
-    }
-    return plots;
-  }
-
-  // The file takes the place of an older one only when it is whole on disk and reads back as
-  // written.
-  bool WriteWhole(const std::string& path, const std::string& bytes) {
-    try {
-      machine_.disks().Replace(path, bytes);
-      if (machine_.disks().Read(path) == bytes) return true;
-      ReportFailure(path, "il file non rilegge i dati scritti");
-    } catch (const FileError& error) {
-      ReportFailure(error.file(), error.reason());
-    }
-    return false;
-  }
-
-  void ReportFailure(std::string_view file, std::string_view reason) {
-    machine_.Tone(kRefusalTone, 2);
-    screen_.NewLine();
-    screen_.SetColors(31, 4);
-    screen_.Print(" ERRORE DI SCRITTURA: " + std::string(file) + ": " + std::string(reason) + " ");
-    screen_.SetColors(7, 0);
-    screen_.NewLine();
-    screen_.Print(" Un tasto qualsiasi per continuare ");
-    machine_.DiscardKeys();
-    machine_.WaitKey();
   }
 
   Machine& machine_;

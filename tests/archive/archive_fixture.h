@@ -45,6 +45,15 @@ inline constexpr std::array kArchivePrograms = {
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},
 };
 
+// A plot that the database check passes: its structure, function and locality are there.
+inline PlotRecord CompletePlot(std::string_view plan, std::string_view number,
+                               std::string_view locality = "Valle Scura") {
+  PlotRecord record = TestPlot(plan, number, "1", locality);
+  record.SetText(plot::FRST(1), "DISETANEO");
+  record.SetText(plot::FUNZ(1), "PRODUZIONE");
+  return record;
+}
+
 class ArchivePc : public TestPc {
  public:
   ArchivePc() {

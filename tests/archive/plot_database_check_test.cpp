@@ -9,20 +9,13 @@ namespace qvt {
 namespace {
 
 using testing::ArchivePc;
+using testing::CompletePlot;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::StandInRuns;
 using testing::TestPlot;
 
 using namespace plot;
-
-// A plot that passes the record checks.
-PlotRecord Complete(std::string_view plan, std::string_view number) {
-  PlotRecord record = TestPlot(plan, number, "1", "Valle Scura");
-  record.SetText(FRST(1), "DISETANEO");
-  record.SetText(FUNZ(1), "PRODUZIONE");
-  return record;
-}
 
 class PlotDatabaseCheckTest : public ::testing::Test {
  protected:
@@ -53,8 +46,8 @@ class PlotDatabaseCheckTest : public ::testing::Test {
 };
 
 TEST_F(PlotDatabaseCheckTest, APlotOfAnUnknownPlanIsMovedToAPlanThatExists) {
-  const PlotRecord lost = Complete("999_1", "10020");
-  testing::StorePlots(pc.machine, {Complete("101_1", "10010"), lost});
+  const PlotRecord lost = CompletePlot("999_1", "10020");
+  testing::StorePlots(pc.machine, {CompletePlot("101_1", "10010"), lost});
   // Not deleted, changed: first to a plan that is not there, then to one that is.
   Check("NS555_5{Enter}NS 102_1 {Enter}");
   EXPECT_THAT(pc.Page(0), HasSubstr("CODICE PIANO INESISTENTE: 999_1"));
@@ -74,7 +67,8 @@ TEST_F(PlotDatabaseCheckTest, APlotOfAnUnknownPlanIsMovedToAPlanThatExists) {
 
 TEST_F(PlotDatabaseCheckTest, AMoveOntoAPlotThatExistsKeepsOrDeletesTheCheckedOne) {
   for (const bool delete_it : {false, true}) {
-    testing::StorePlots(pc.machine, {Complete("102_1", "10010"), Complete("999_1", "10010")});
+    testing::StorePlots(pc.machine,
+                        {CompletePlot("102_1", "10010"), CompletePlot("999_1", "10010")});
     StandInRuns().clear();
     pc.pages.clear();
     Check(std::string("NS102_1{Enter}") + (delete_it ? "s" : "n"));
@@ -88,12 +82,12 @@ TEST_F(PlotDatabaseCheckTest, AMoveOntoAPlotThatExistsKeepsOrDeletesTheCheckedOn
 }
 
 TEST_F(PlotDatabaseCheckTest, EachIncompleteRecordIsOfferedForDeletionUntilItIsGone) {
-  PlotRecord short_number = Complete("101_1", "1002 ");   // a trailing blank counts as short
-  PlotRecord never_written = TestPlot("101_1", "10030");  // FRST, FUNZ, LOCA of bytes 0
+  PlotRecord short_number = CompletePlot("101_1", "1002 ");  // a trailing blank counts as short
+  PlotRecord never_written = TestPlot("101_1", "10030");     // FRST, FUNZ, LOCA of bytes 0
   never_written.SetText(LOCA(1), std::string(35, '\0'));
   PlotRecord unknown_and_blank = TestPlot("999_1", "10040", "1", "Costa");
-  testing::StorePlots(pc.machine, {Complete("101_1", "10010"), short_number, never_written,
-                                   Complete("101_1", "10050"), unknown_and_blank});
+  testing::StorePlots(pc.machine, {CompletePlot("101_1", "10010"), short_number, never_written,
+                                   CompletePlot("101_1", "10050"), unknown_and_blank});
   // The short number: kept. The record never written: kept at its first two faults, deleted at
   // its third. The unknown plan: deleted at once, so its blank FRST and FUNZ ask nothing.
   Check(
@@ -109,7 +103,7 @@ TEST_F(PlotDatabaseCheckTest, EachIncompleteRecordIsOfferedForDeletionUntilItIsG
 }
 
 TEST_F(PlotDatabaseCheckTest, EscAtAQuestionAndEndInThePauseGoBackToTheArchiveMenu) {
-  testing::StorePlots(pc.machine, {Complete("101_1", "10010"), TestPlot("101_1", "10020")});
+  testing::StorePlots(pc.machine, {CompletePlot("101_1", "10010"), TestPlot("101_1", "10020")});
   pc.console.Type("{Down}{Down}{Down}{Down}{Down}{Down}{Enter}Sx{Esc}{Esc}");
   ASSERT_EQ(pc.Run("MENUFQVT"), 0);
   EXPECT_EQ(Stored().size(), 2u);

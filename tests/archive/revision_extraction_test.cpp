@@ -7,6 +7,7 @@ namespace qvt {
 namespace {
 
 using testing::ArchivePc;
+using testing::CompletePlot;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::StandInRuns;
@@ -15,14 +16,6 @@ using testing::TestPlot;
 using namespace plot;
 
 constexpr char kData[] = "C/QVT/DATIQVT/";
-
-// A plot that the database check passes.
-PlotRecord Complete(std::string_view plan, std::string_view number, std::string_view locality) {
-  PlotRecord record = TestPlot(plan, number, "1", locality);
-  record.SetText(FRST(1), "DISETANEO");
-  record.SetText(FUNZ(1), "PRODUZIONE");
-  return record;
-}
 
 // The records as the file should hold them: the plots in key order, under the new revision.
 std::string Revised(const std::vector<PlotRecord>& in_key_order, char revision) {
@@ -53,11 +46,11 @@ class RevisionExtractionTest : public ::testing::Test {
 // The plan window, the proposed revision, a key after the listing, no floppy copy, out.
 TEST_F(RevisionExtractionTest, EveryPlotOfThePlanGoesToTheFileOfTheNextRevision) {
   testing::WritePlans(pc.machine, {{"012_3", "Bosco di Prova"}, {"013_3", "Vicino"}});
-  const std::vector<PlotRecord> plots = {Complete("012_3", "10010", "Valle"),
-                                         Complete("012_3", "10020", "Costa"),
-                                         Complete("012_3", "20010", "Piano")};
+  const std::vector<PlotRecord> plots = {CompletePlot("012_3", "10010", "Valle"),
+                                         CompletePlot("012_3", "10020", "Costa"),
+                                         CompletePlot("012_3", "20010", "Piano")};
   testing::StorePlots(pc.machine,
-                      {plots[2], Complete("013_3", "10010", "Altro"), plots[0], plots[1]});
+                      {plots[2], CompletePlot("013_3", "10010", "Altro"), plots[0], plots[1]});
   pc.console.Type("{Enter}{F10}{Enter} {F10}{Esc}{Esc}{Esc}");
   EXPECT_EQ(pc.Run("CAMBIQVT"), 0);
   EXPECT_THAT(pc.Page(0), HasSubstr("contraddistinguere la REVISIONE : 012_4"));
@@ -71,8 +64,8 @@ TEST_F(RevisionExtractionTest, EveryPlotOfThePlanGoesToTheFileOfTheNextRevision)
 
 TEST_F(RevisionExtractionTest, ARevisionMustBeALaterDigitOrCapital) {
   testing::WritePlans(pc.machine, {{"020_9", "Piano alla nona"}, {"021_Z", "Piano all'ultima"}});
-  const PlotRecord plot = Complete("020_9", "10010", "Valle");
-  testing::StorePlots(pc.machine, {plot, Complete("021_Z", "10010", "Costa")});
+  const PlotRecord plot = CompletePlot("020_9", "10010", "Valle");
+  testing::StorePlots(pc.machine, {plot, CompletePlot("021_Z", "10010", "Costa")});
   // 020_9: Enter proposes ":", refused; "5" comes before "9"; "a" gives "A".
   // 021_Z: no key gives a later revision, and Esc goes back to the window.
   pc.console.Type("{Enter}{F10}{Enter}5a {Esc}{Down}{Enter}{Enter}Z9{Esc}{Esc}{Esc}");
@@ -88,7 +81,7 @@ TEST_F(RevisionExtractionTest, ARevisionMustBeALaterDigitOrCapital) {
 
 TEST_F(RevisionExtractionTest, AnEmptyPlanOrARefusedOverwriteWritesNothing) {
   testing::WritePlans(pc.machine, {{"012_3", "Bosco di Prova"}, {"014_1", "Senza particelle"}});
-  testing::StorePlots(pc.machine, {Complete("012_3", "10010", "Valle")});
+  testing::StorePlots(pc.machine, {CompletePlot("012_3", "10010", "Valle")});
   const std::string older(3 * 1792, 'x');
   pc.home.Write(std::string(kData) + "P012_4.DAT", older);
   // The overwrite refused; then the empty plan.
@@ -104,8 +97,8 @@ TEST_F(RevisionExtractionTest, AnEmptyPlanOrARefusedOverwriteWritesNothing) {
 // extraction under it, the import of the file, the plots of the new plan walked by the database
 // check, and the code list of F2 showing the new plan.
 TEST_F(RevisionExtractionTest, ARevisionGoesTheWholeWay) {
-  const std::vector<PlotRecord> plots = {Complete("001_1", "10010", "Valle Scura"),
-                                         Complete("001_1", "10020", "Costa del Faggio")};
+  const std::vector<PlotRecord> plots = {CompletePlot("001_1", "10010", "Valle Scura"),
+                                         CompletePlot("001_1", "10020", "Costa del Faggio")};
   testing::StorePlots(pc.machine, plots);
   std::string script;
   script += "{Up}{Enter}S{Down}{Ins}0012Faggeto Alto, revisione{Enter}";  // refused: a comma
