@@ -201,5 +201,25 @@ TEST_F(PlanListEditorTest, AManualSourceWithoutItsPlansSectionStopsTheSaveBefore
   EXPECT_EQ(pc.TonesOf(300), 2);  // no plot database, then the fault of the source
 }
 
+// A disk with no room left: the save stops at its first write, reported, and every file is as
+// it was.
+TEST_F(PlanListEditorTest, AFullDiskLeavesEveryFileAsItWas) {
+  const std::string old_list = pc.home.Read(kCodeList);
+  const std::string old_source = pc.home.Read(kSource);
+  const std::string old_manual = pc.home.Read(kManual);
+  std::int64_t used = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(pc.home.path() / "C")) {
+    if (entry.is_regular_file())
+      used += static_cast<std::int64_t>((entry.file_size() + 511) / 512 * 512);
+  }
+  pc.home.Write("C/.qvt-disk-size", std::to_string(used));
+  Edit("{Del}S{Esc}S");  // the key after the report is the Esc that ends the script
+  EXPECT_THAT(pc.Row(24), HasSubstr("disco pieno"));
+  EXPECT_EQ(pc.home.Read(kCodeList), old_list);
+  EXPECT_FALSE(pc.home.Exists("C/QVT/DATIQVT/CODQVT.BDA"));
+  EXPECT_EQ(pc.home.Read(kSource), old_source);
+  EXPECT_EQ(pc.home.Read(kManual), old_manual);
+}
+
 }  // namespace
 }  // namespace qvt
