@@ -1,5 +1,5 @@
 // The PC of the archive tests: the archive menu with the programs it starts (a stand-in for the
-// main menu, which ends the run), and helpers that look at the screen while a program waits.
+// main menu, which ends the run), and the screens kept while a program waits.
 #pragma once
 
 #include <array>
