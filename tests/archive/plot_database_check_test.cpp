@@ -102,6 +102,20 @@ TEST_F(PlotDatabaseCheckTest, EachIncompleteRecordIsOfferedForDeletionUntilItIsG
   EXPECT_EQ(keys, (std::vector<std::string>{"101_110010", "101_11002 ", "101_110050"}));
 }
 
+// After a plot has been moved to another plan, its own faults still ask about that plot: the
+// deletion takes the moved plot, never the one before it in the walk.
+TEST_F(PlotDatabaseCheckTest, DeletingAMovedPlotDeletesThatPlotOnly) {
+  PlotRecord lost = CompletePlot("999_1", "10020");
+  lost.SetText(FUNZ(1), "");
+  testing::StorePlots(pc.machine, {CompletePlot("101_1", "10010"), lost});
+  Check("NS102_1{Enter}S");
+  EXPECT_THAT(pc.Page(0), HasSubstr("RECORD MODIFICATO"));
+  EXPECT_THAT(pc.Page(0), HasSubstr("102_1   10020"));  // the anomaly shows the moved plot
+  const auto stored = Stored();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_TRUE(stored.contains("101_110010"));
+}
+
 TEST_F(PlotDatabaseCheckTest, EscAtAQuestionAndEndInThePauseGoBackToTheArchiveMenu) {
   testing::StorePlots(pc.machine, {CompletePlot("101_1", "10010"), TestPlot("101_1", "10020")});
   pc.console.Type("{Down}{Down}{Down}{Down}{Down}{Down}{Enter}Sx{Esc}{Esc}");
