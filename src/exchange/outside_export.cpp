@@ -19,7 +19,6 @@ namespace {
 
 using namespace plot;
 
-constexpr int kErrorTone = 300;
 // Survey methods: 1 full calliper count, 2 relascope, 3 estimate, 4 no survey, 5 coppice.
 constexpr double kFirstCoppiceMethod = 5;
 constexpr double kFirstUntalliedMethod = 3;
@@ -92,12 +91,7 @@ class OutsideExport {
       machine_.disks().Replace(path, bytes);
       return true;
     } catch (const FileError& error) {
-      machine_.Tone(kErrorTone, 2);
-      screen_.NewLine();
-      screen_.SetColors(31, 4);
-      screen_.Print(" ERRORE DI SCRITTURA: " + error.file() + ": " + error.reason() + " ");
-      screen_.SetColors(7, 0);
-      screen_.NewLine();
+      PrintFailure(machine_, "ERRORE DI SCRITTURA: " + error.file() + ": " + error.reason(), "");
       return false;
     }
   }

@@ -82,11 +82,11 @@ class OutsideImport {
       : machine_(machine), screen_(machine.screen()), store_(machine.store()) {}
 
   Next Run() {
-    machine_.DisarmAllTraps();
     machine_.SetScreenMode(0);
     screen_.SetColors(0, 0);
     screen_.ClearPage();
     int adapter_code = ReadAdapterCode(machine_);
+    const TrapsOfTheTool traps(machine_);
     machine_.ArmTrap(key::kF10, [this, &adapter_code] {
       OpenDosShell(machine_, DosShellStyle{}, adapter_code);
     });
@@ -111,12 +111,14 @@ class OutsideImport {
     machine_.CloseAllFiles();
     OpenPlotDatabase(machine_);
     store_.SetIndex(kPlotTableFile, kPlotKeyIndex);
+    bool stored = false;
     try {
       StoreTransaction transaction(store_, kPlotTableFile);
       StandPhase(lines[0]);
       TallyPhase(lines[1]);
       ResultsPhase(lines[2]);
       transaction.Commit();
+      stored = true;
     } catch (const StoreError& error) {
       ReportStoreFailure(error);
     }
@@ -126,7 +128,9 @@ class OutsideImport {
     screen_.NewLine();
     screen_.NewLine();
     screen_.Locate(24, 5);
-    screen_.Print(" OPERAZIONI TERMINATE : battere un tasto qualsiasi per continuare ");
+    // A failed import is never reported as done.
+    screen_.Print(stored ? " OPERAZIONI TERMINATE : battere un tasto qualsiasi per continuare "
+                         : " battere un tasto qualsiasi per continuare ");
     screen_.NewLine();
     return Finish();
   }
@@ -216,13 +220,17 @@ class OutsideImport {
     }
   }
 
-  void TallyPhase(const std::vector<std::string>& lines) {
-    screen_.SetColors(0, 7);
+  void PhaseHeading(int foreground, int background, std::string_view text) {
+    screen_.SetColors(foreground, background);
     machine_.Beep();
     screen_.NewLine();
-    screen_.Print("Caricamento dati di piedilista dal file DATIQVT\\PL3NT:");
+    screen_.Print(text);
     screen_.NewLine();
     screen_.NewLine();
+  }
+
+  void TallyPhase(const std::vector<std::string>& lines) {
+    PhaseHeading(0, 7, "Caricamento dati di piedilista dal file DATIQVT\\PL3NT:");
     int count = 0;
     for (const std::string& line : lines) {
       const std::string area = ImportLineArea(line);
@@ -281,12 +289,7 @@ class OutsideImport {
   }
 
   void ResultsPhase(const std::vector<std::string>& lines) {
-    screen_.SetColors(7, 0);
-    machine_.Beep();
-    screen_.NewLine();
-    screen_.Print("Caricamento dati dal file DATIQVT\\L5NT:");
-    screen_.NewLine();
-    screen_.NewLine();
+    PhaseHeading(7, 0, "Caricamento dati dal file DATIQVT\\L5NT:");
     int count = 0;
     for (const std::string& line : lines) {
       ++count;
@@ -311,14 +314,8 @@ class OutsideImport {
   }
 
   void ReportStoreFailure(const StoreError& error) {
-    machine_.Tone(kErrorTone, 2);
-    screen_.NewLine();
-    screen_.SetColors(31, 4);
-    screen_.Print(" ERRORE DELL'ARCHIVIO: " + error.file() + ": " + error.reason() + " ");
-    screen_.SetColors(7, 0);
-    screen_.NewLine();
-    screen_.Print(" NESSUNA SCHEDA IMPORTATA");
-    screen_.NewLine();
+    PrintFailure(machine_, "ERRORE DELL'ARCHIVIO: " + error.file() + ": " + error.reason(),
+                 " NESSUNA SCHEDA IMPORTATA");
   }
 
   Machine& machine_;

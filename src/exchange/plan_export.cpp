@@ -108,12 +108,8 @@ class PlanExport {
       }
       transaction.Commit();
     } catch (const StoreError& error) {
-      machine_.Tone(kRefusalTone, 2);
-      screen_.NewLine();
-      screen_.Print(" " + error.file() + ": " + error.reason());
-      screen_.NewLine();
-      screen_.Print(" LE SCHEDE NON SONO STATE CANCELLATE DAL DATABASE");
-      screen_.NewLine();
+      PrintFailure(machine_, error.file() + ": " + error.reason(),
+                   " LE SCHEDE NON SONO STATE CANCELLATE DAL DATABASE");
     }
   }
 

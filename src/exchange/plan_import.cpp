@@ -117,14 +117,7 @@ class PlanImport {
       transaction.Commit();
       if (contents.partial_bytes > 0) ReportPartialRecord(contents);
     } catch (const StoreError& error) {
-      machine_.Tone(kQuestionTone, 2);
-      screen_.NewLine();
-      screen_.SetColors(31, 4);
-      screen_.Print(" " + error.file() + ": " + error.reason() + " ");
-      screen_.SetColors(7, 0);
-      screen_.NewLine();
-      screen_.Print(" NESSUNA SCHEDA IMPORTATA");
-      screen_.NewLine();
+      PrintFailure(machine_, error.file() + ": " + error.reason(), " NESSUNA SCHEDA IMPORTATA");
     }
     screen_.SetColors(0, 7);
     screen_.SetCursor(false);
@@ -136,14 +129,11 @@ class PlanImport {
   }
 
   void ReportPartialRecord(const PlanExportContents& contents) {
-    machine_.Tone(kQuestionTone, 2);
-    screen_.NewLine();
-    screen_.SetColors(31, 4);
-    screen_.Print(" ATTENZIONE: ULTIMO RECORD INCOMPLETO (" +
-                  std::string(Trim(StrText(static_cast<double>(contents.partial_bytes)))) +
-                  " bytes) NON IMPORTATO ");
-    screen_.SetColors(7, 0);
-    screen_.NewLine();
+    PrintFailure(machine_,
+                 "ATTENZIONE: ULTIMO RECORD INCOMPLETO (" +
+                     std::string(Trim(StrText(static_cast<double>(contents.partial_bytes)))) +
+                     " bytes) NON IMPORTATO",
+                 "");
   }
 
   Machine& machine_;

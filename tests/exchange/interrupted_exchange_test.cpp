@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "exchange/exchange_fixture.h"
+#include "lib/records/outside_system_records.h"
 
 namespace qvt {
 namespace {
@@ -137,6 +138,41 @@ TEST(InterruptedExchange, AKilledImportStoresAllOrNothing) {
     const std::vector<std::string> stored = PlanRecords(home);
     EXPECT_TRUE(stored == BytesOf(before) || stored == BytesOf(file))
         << stored.size() << " plots stored";
+    EXPECT_EQ(home.StoredRecords().back(), kNeighbour.Bytes());
+  }
+}
+
+// The files of the outside system: a stand line, a tally line and a results line for each plot.
+void PrepareOutsideImport(ExchangePc& home) {
+  StorePlots(home.pc.machine, {kNeighbour});
+  std::string stands, tallies, results;
+  for (const PlotRecord& plot : PlanPlots("Valle Scura")) {
+    stands += StandExportLine(plot);
+    tallies += TallyExportLine(plot);
+    results += std::string(plot.Key()) + std::string(370, ' ') + "\r\n";
+  }
+  home.WriteData("S3NT", stands);
+  home.WriteData("PL3NT", tallies);
+  home.WriteData("L5NT", results);
+}
+
+TEST(InterruptedExchange, AKilledImportFromTheOutsideSystemStoresAllOrNothing) {
+  std::chrono::microseconds whole{};
+  std::vector<std::string> after;
+  {
+    ExchangePc home;
+    PrepareOutsideImport(home);
+    whole = RunInChild(home, "IMSPLQVT", "S ", std::nullopt);
+    after = PlanRecords(home);
+    EXPECT_EQ(after.size(), static_cast<std::size_t>(kPlots));
+  }
+  for (int moment = 0; moment < kMoments; ++moment) {
+    SCOPED_TRACE("killed at " + std::to_string(moment) + " tenths of the run");
+    ExchangePc home;
+    PrepareOutsideImport(home);
+    RunInChild(home, "IMSPLQVT", "S ", whole * moment / kMoments);
+    const std::vector<std::string> stored = PlanRecords(home);
+    EXPECT_TRUE(stored.empty() || stored == after) << stored.size() << " plots stored";
     EXPECT_EQ(home.StoredRecords().back(), kNeighbour.Bytes());
   }
 }

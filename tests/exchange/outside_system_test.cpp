@@ -234,6 +234,28 @@ TEST(OutsideImport, StandsTalliesAndResultsReachTheirPlots) {
   EXPECT_THAT(page, HasSubstr("OPERAZIONI TERMINATE"));
 }
 
+TEST(OutsideImport, AFailureOfTheStoreIsReportedAndStoresNothing) {
+  ExchangePc home;
+  const PlotRecord neighbour = TestPlot("102_1", "A0010", "1", "Monte Rado");
+  StorePlots(home.pc.machine, {neighbour});
+  // A unique index over the locality: the second plot of the same place cannot be stored.
+  IndexedTableStore& store = home.pc.machine.store();
+  OpenPlotDatabase(home.pc.machine);
+  store.CreateIndex(kPlotTableFile, "UNALOCA", true, {"LOCA"});
+  store.Close(kPlotTableFile);
+  home.WriteData("S3NT", StandExportLine(TestPlot("101_1", "A0010", "1", "Uguale")) +
+                             StandExportLine(TestPlot("101_1", "A0020", "1", "Uguale")));
+  home.WriteData("PL3NT", TallyExportLine(TestPlot("101_1", "A0010")));
+  home.WriteData("L5NT", ResultsLine("101_1A0010", {}));
+  home.pc.console.Type("S{F10} ");
+  EXPECT_EQ(home.pc.Run("IMSPLQVT"), 0);
+  ASSERT_EQ(home.pages.size(), 1u);
+  EXPECT_THAT(home.pages[0], HasSubstr("ERRORE DELL'ARCHIVIO"));
+  EXPECT_THAT(home.pages[0], HasSubstr("NESSUNA SCHEDA IMPORTATA"));
+  EXPECT_THAT(home.pages[0], Not(HasSubstr("OPERAZIONI TERMINATE")));
+  EXPECT_EQ(home.StoredRecords(), std::vector<std::string>{neighbour.Bytes()});
+}
+
 TEST(OutsideImport, AMissingFileIsReportedAndNothingIsStored) {
   ExchangePc home;
   home.WriteData("S3NT", StandExportLine(TestPlot("101_1", "A0010")));

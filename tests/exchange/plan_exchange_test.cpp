@@ -2,6 +2,8 @@
 #include <fstream>
 
 #include "exchange/exchange_fixture.h"
+#include "lib/records/outside_system_records.h"
+#include "platform/errors.h"
 
 namespace qvt {
 namespace {
@@ -137,6 +139,22 @@ TEST(PlanExchange, ImportReplacesWholePlotsSkipsOtherPlansAndReportsAPartialReco
   EXPECT_THAT(home.pages[0], HasSubstr("ULTIMO RECORD INCOMPLETO (100 bytes) NON IMPORTATO"));
 }
 
+TEST(PlanExchange, AFailureOfTheStoreDuringTheImportStoresNone) {
+  ExchangePc home;
+  StorePlots(home.pc.machine, {kNeighbourBefore});
+  // A unique index over the locality: the second plot of the same place cannot be stored.
+  OpenPlotDatabase(home.pc.machine);
+  home.pc.machine.store().CreateIndex(kPlotTableFile, "UNALOCA", true, {"LOCA"});
+  home.pc.machine.store().Close(kPlotTableFile);
+  home.WriteData("P101_1.DAT", PlanExportFileBytes({TestPlot("101_1", "A0010", "1", "Uguale"),
+                                                    TestPlot("101_1", "A0020", "1", "Uguale")}));
+  home.pc.console.Type("{Enter}{Enter}{F10} {Esc}");
+  EXPECT_EQ(home.pc.Run("IMPORQVT"), 0);
+  ASSERT_EQ(home.pages.size(), 1u);
+  EXPECT_THAT(home.pages[0], HasSubstr("NESSUNA SCHEDA IMPORTATA"));
+  EXPECT_EQ(home.StoredRecords(), BytesOf({kNeighbourBefore}));
+}
+
 TEST(PlanExchange, AMissingImportFileIsReportedAndNothingIsStored) {
   ExchangePc home;
   StorePlots(home.pc.machine, {kNeighbourBefore});
@@ -145,6 +163,21 @@ TEST(PlanExchange, AMissingImportFileIsReportedAndNothingIsStored) {
   ASSERT_EQ(home.pages.size(), 1u);
   EXPECT_THAT(home.pages[0], HasSubstr("F I L E    A:/P101_1.DAT   I N E S I S T E N T E"));
   EXPECT_EQ(home.StoredRecords(), BytesOf({kNeighbourBefore}));
+}
+
+}  // namespace
+}  // namespace qvt
+
+namespace qvt {
+namespace {
+
+TEST(PlanExchangeNames, NamesFromAPlanCodeStayInTheirFolder) {
+  EXPECT_EQ(PlanExportFileName("012", "B"), "P012_B.DAT");
+  EXPECT_EQ(StandFileName("012", "B"), "S3012_B.DPS");
+  EXPECT_EQ(TallyFileName("012", "B"), "PL3012_B.DPS");
+  EXPECT_THROW(PlanExportFileName("..\\", "1"), FileError);
+  EXPECT_THROW(StandFileName("1/2", "1"), FileError);
+  EXPECT_THROW(TallyFileName("A:1", "1"), FileError);
 }
 
 }  // namespace

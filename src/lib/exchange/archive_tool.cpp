@@ -43,8 +43,8 @@ void ShowTitleScreen(Machine& machine, const ArchiveToolProfile& profile) {
 
 void StartArchiveTool(Machine& machine, const ArchiveToolProfile& profile,
                       const PlanAction& action) {
-  machine.DisarmAllTraps();
   int adapter_code = kMonochromeAdapter;
+  const TrapsOfTheTool traps(machine);
   machine.ArmTrap(key::kF10, [&machine, &profile, &adapter_code] {
     OpenDosShell(machine, profile.shell, adapter_code);
   });
@@ -81,6 +81,19 @@ void PrintListingLine(Machine& machine, int count, std::string_view plan_code,
     screen.NextZone();
   }
   screen.Print(text);
+  screen.NewLine();
+}
+
+void PrintFailure(Machine& machine, std::string_view what, std::string_view consequence) {
+  TextScreen& screen = machine.screen();
+  machine.Tone(300, 2);
+  screen.NewLine();
+  screen.SetColors(31, 4);
+  screen.Print(" " + std::string(what) + " ");
+  screen.SetColors(7, 0);
+  screen.NewLine();
+  if (consequence.empty()) return;
+  screen.Print(consequence);
   screen.NewLine();
 }
 

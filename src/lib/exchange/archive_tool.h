@@ -43,6 +43,19 @@ struct ArchiveToolProfile {
   PlanWindowStyle plans;
 };
 
+// Disarms every key trap when the scope is left, however it is left: the handlers of a tool
+// refer to its own state, which the next program must not reach.
+class TrapsOfTheTool {
+ public:
+  explicit TrapsOfTheTool(Machine& machine) : machine_(machine) { machine_.DisarmAllTraps(); }
+  ~TrapsOfTheTool() { machine_.DisarmAllTraps(); }
+  TrapsOfTheTool(const TrapsOfTheTool&) = delete;
+  TrapsOfTheTool& operator=(const TrapsOfTheTool&) = delete;
+
+ private:
+  Machine& machine_;
+};
+
 // The tool's own work on the plan chosen in the window; it returns to the window.
 using PlanAction = std::function<void(const PlanRow& chosen)>;
 
@@ -56,6 +69,10 @@ using PlanAction = std::function<void(const PlanRow& chosen)>;
 // plot number takes no zone.
 void PrintListingLine(Machine& machine, int count, std::string_view plan_code,
                       std::string_view plot_number, std::string_view text);
+
+// A failure in a long run, on the next lines: the 300 Hz tone, `what` in blinking white on red,
+// then `consequence` (when not empty) in the normal colours.
+void PrintFailure(Machine& machine, std::string_view what, std::string_view consequence);
 
 // The message of a plan without plots, and the key that follows it.
 void ShowEmptyPlan(Machine& machine);

@@ -12,18 +12,9 @@ constexpr int kRefusalTone = 300;
 
 void ReportFailure(Machine& machine, std::string_view file, std::string_view reason,
                    std::string_view consequence) {
-  TextScreen& screen = machine.screen();
-  machine.Tone(kRefusalTone, 2);
-  screen.NewLine();
-  screen.SetColors(31, 4);
-  screen.Print(" ERRORE DI SCRITTURA: " + std::string(file) + ": " + std::string(reason) + " ");
-  screen.SetColors(7, 0);
-  screen.NewLine();
-  if (!consequence.empty()) {
-    screen.Print(consequence);
-    screen.NewLine();
-  }
-  screen.Print(" Un tasto qualsiasi per continuare ");
+  PrintFailure(machine, "ERRORE DI SCRITTURA: " + std::string(file) + ": " + std::string(reason),
+               consequence);
+  machine.screen().Print(" Un tasto qualsiasi per continuare ");
   machine.DiscardKeys();
   machine.WaitKey();
 }
