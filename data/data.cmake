@@ -25,6 +25,13 @@ foreach(name IN ITEMS CODQVT.DAT AMBIEQVT.DAT)
   list(APPEND QVT_IMAGE_FILES ${QVT_DATA_DIR}/${name})
 endforeach()
 
+# The code database, rebuilt from the installed code list as the archive menu would.
+add_custom_command(
+  OUTPUT ${QVT_DATA_DIR}/CODQVT.MDB
+  COMMAND qvt_data codes ${QVT_IMAGE}
+  DEPENDS qvt_data ${QVT_DATA_DIR}/CODQVT.DAT)
+list(APPEND QVT_IMAGE_FILES ${QVT_DATA_DIR}/CODQVT.MDB)
+
 # The reference tables of the high-forest entry (volumes, heights, cultural models): a small
 # tool works them out from the formulas that it and the files' comments state.
 add_executable(qvt_reference_tables ${CMAKE_SOURCE_DIR}/data/reference_tables.cpp)
@@ -46,3 +53,4 @@ add_dependencies(qvt_image qvt_dos ${QVT_PROGRAMS_TARGETS})
 foreach(program IN LISTS QVT_PROGRAMS)
   add_dependencies(qvt_image exe_${program})
 endforeach()
+include(${CMAKE_SOURCE_DIR}/data/floppies.cmake)

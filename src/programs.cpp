@@ -4,9 +4,12 @@
 
 #include "archive/archive_programs.h"
 #include "browse/browse_programs.h"
+#include "entry/entry_programs.h"
 #include "exchange/exchange_programs.h"
 #include "help/help_programs.h"
+#include "install/install_programs.h"
 #include "masks/mask_programs.h"
+#include "sheets/sheet_programs.h"
 #include "start/start_programs.h"
 #include "store_tools/store_tools.h"
 
@@ -23,15 +26,20 @@ constexpr std::array kPrograms = {
     ProgramInfo{"MASCHQVT", RunMaskDrawing, 0},
     ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
     ProgramInfo{"CANCPQVT", RunPlotDeletion, 0},
+    ProgramInfo{"MENUSQVT", RunRecordSheets, 0},
     ProgramInfo{"EXPORQVT", RunPlanExport, 0},
     ProgramInfo{"IMPORQVT", RunPlanImport, 0},
     ProgramInfo{"EXSPLQVT", RunOutsideExport, 0},
     ProgramInfo{"IMSPLQVT", RunOutsideImport, 0},
+    ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},
     ProgramInfo{"TOMOBLD", RunManualCompiler, 0, true},
     ProgramInfo{"PRDOCQVT", RunTextPager, 0},
+    ProgramInfo{"INST_QVT", RunInstaller, 0},
+    ProgramInfo{"DISKVER", RunDiskVerify, 0, true},
+    ProgramInfo{"RASTOUT", RunRasterOut, 0, true},
     ProgramInfo{"MENUFQVT", RunArchiveMenu, 0},
     ProgramInfo{"CAMBIQVT", RunRevisionExtraction, 0},
     ProgramInfo{"CONDBQVT", RunPlotDatabaseCheck, 0},

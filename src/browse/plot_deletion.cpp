@@ -10,6 +10,7 @@
 #include "lib/lists/plan_choice.h"
 #include "lib/lists/plot_list.h"
 #include "lib/numbers/number_text.h"
+#include "lib/numbers/rounding.h"
 #include "lib/qvtlib/adapter_file.h"
 #include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/dos_shell.h"
@@ -27,13 +28,6 @@ namespace {
 using namespace plot;
 
 constexpr std::string_view kTitle = " CANCELLAZIONE DI SCHEDE-PARTICELLE DI PIANO ASSESTAMENTALE ";
-
-struct ScreenText {
-  int row;
-  int column;
-  std::uint8_t attribute;
-  std::string_view text;
-};
 
 constexpr ScreenText kStartScreen[] = {
     {1, 20, Attribute(15, 4), " REGIONE DEL KORBAL - BOSCANDIA"},
@@ -80,7 +74,7 @@ std::string FirstMaskValue(const PlotRecord& record, const FieldDefinition& fiel
     return "";
   }
   if (code == "ANNO") {
-    return std::to_string(static_cast<long>(record.Value(AN19(1)) * 100 + record.Value(ANNO(1))));
+    return std::to_string(Nearest(record.Value(AN19(1)) * 100 + record.Value(ANNO(1))));
   }
   const int number = PlotColumnNumber(code);
   if (number < 0) return "";
@@ -89,13 +83,13 @@ std::string FirstMaskValue(const PlotRecord& record, const FieldDefinition& fiel
   return ShownText(record.Text(column(element)));
 }
 
-// Restores the frame once the window is drawn over: the frame is the screen of the window.
+// One run of the program: the plan chosen, its plot list and the plot shown last.
 class PlotDeletion {
  public:
   explicit PlotDeletion(Machine& machine) : machine_(machine), screen_(machine.screen()) {}
 
   Next Run() {
-    machine_.DisarmAllTraps();
+    const ProgramKeys keys(machine_);
     machine_.ArmTrap(key::kF1, [this] { ShowHelp(); });
     machine_.ArmTrap(key::kF10, [this] { OpenDosShell(machine_, kDeletionShell, adapter_code_); });
     ShowStartScreen();
@@ -123,7 +117,6 @@ class PlotDeletion {
           ConfirmPlotDeletion(row);
           return false;
         });
-    machine_.DisarmAllTraps();
     machine_.CloseAllFiles();
     return Next::Program("MENU0QVT");
   }
@@ -138,9 +131,7 @@ class PlotDeletion {
     screen_.SetCursor(false);
     screen_.Locate(1, 1);
     DrawBox(machine_, 14, 4, 0, kDoubleLineBox, 1, 2, 80, 24);
-    for (const ScreenText& text : kStartScreen) {
-      screen_.Put(text.row, text.column, text.text, text.attribute);
-    }
+    PutTexts(screen_, kStartScreen);
   }
 
   void ShowConfiguredPlan() {

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "platform/cp437.h"
+#include "platform/disk_check.h"
 #include "platform/errors.h"
 #include "platform/line_console.h"
 #include "platform/terminal_console.h"
@@ -44,6 +45,9 @@ bool ProgramFilePresent(Machine& machine, std::string_view name) {
 // Starts one program and keeps the chain going until a program ends it.
 int RunChainFrom(Machine& machine, ProgramTable programs, Next next, bool child) {
   std::size_t declared = machine.SharedBlock().size();
+  // The keys armed when the chain starts (none, but for a test's observers) are all a program
+  // finds armed: no handler outlives the program that armed it.
+  const Machine::TrapTable caller_traps = machine.ArmedTraps();
   int exit_code = 0;
   while (!next.Ends()) {
     const ProgramInfo* program = FindProgram(programs, ProgramName(next.program));
@@ -58,6 +62,7 @@ int RunChainFrom(Machine& machine, ProgramTable programs, Next next, bool child)
     block.resize(std::min(declared, program->shared_bytes));
     block.resize(program->shared_bytes, 0);
     declared = program->shared_bytes;
+    machine.RestoreTraps(caller_traps);  // each program arms its own keys
     try {
       next = program->main(machine, next.tail);
     } catch (const LeaveProgram& leave) {
@@ -170,6 +175,13 @@ int RunCommand(Machine& machine, ProgramTable programs, std::string_view line) {
         // REN gives the new name in the old file's directory.
         const std::size_t slash = from.find_last_of("\\/:");
         disks.Rename(from, (slash == std::string::npos ? "" : from.substr(0, slash + 1)) + to);
+      }
+      return 0;
+    }
+    if (word == "CHKDSK") {
+      for (const auto& report_line : CheckDisk(disks, tail)) {
+        machine.screen().Print(report_line);
+        machine.screen().NewLine();
       }
       return 0;
     }

@@ -2,7 +2,8 @@
 // block and the open files across the hand-over, and catches what a program did not: a short
 // Italian message naming the file and the reason, a key, and the way back to the menu.
 // The command interpreter on top of it runs what a DOS prompt would: a program by name, a batch
-// file, or one of the few internal commands the system uses (COPY, DEL, REN, CD, a drive change).
+// file, or one of the few internal commands the system uses (COPY, DEL, REN, CD, a drive change,
+// and the disk check CHKDSK, which reports on the screen).
 #pragma once
 
 #include <cstddef>

@@ -14,6 +14,7 @@
 #include "lib/records/environment_file.h"
 #include "platform/cp437.h"
 #include "start/environment_editor_window.h"
+#include "start/hub_frame.h"
 #include "start/start_programs.h"
 
 namespace qvt {
@@ -99,12 +100,7 @@ class EnvironmentEditor {
   const SetType& Type() const { return SetTypeOf(environment_.set_type); }
 
   void DrawMainScreen() {
-    screen_.SetColors(7, 0);
-    screen_.ClearPage();
-    DrawBox(machine_, 15, 0, 0, kSingleLineBox, 1, 1, 80, 24);
-    screen_.Put(3, 30, " REGIONE DEL KORBAL ", kWhiteOnBlack);
-    screen_.Put(5, 26, "SELVORIA", kWhiteOnBlack);
-    screen_.Put(7, 20, "DORMELLO", kWhiteOnBlack);
+    DrawHubFrame(machine_);
     DrawBox(machine_, 7, 0, 0, kDoubleLineBox, 15, 11, 65, 14);
     screen_.Put(12, 12, "\x18", kWhiteOnBlack);
     screen_.Put(14, 12, "\x19", kWhiteOnBlack);

@@ -13,6 +13,7 @@
 #include "lib/qvtlib/file_test.h"
 #include "lib/records/menu_choice.h"
 #include "platform/cp437.h"
+#include "start/hub_frame.h"
 #include "start/start_programs.h"
 
 namespace qvt {
@@ -164,13 +165,8 @@ class MainMenu {
   }
 
   void DrawMenuScreen() {
-    screen_.SetColors(7, 0);
-    screen_.ClearPage();
+    DrawHubFrame(machine_);
     screen_.SetCursor(false);
-    DrawBox(machine_, 15, 0, 0, kSingleLineBox, 1, 1, 80, 24);
-    screen_.Put(3, 30, " REGIONE DEL KORBAL ", kFrameColours);
-    screen_.Put(5, 26, "SELVORIA", kFrameColours);
-    screen_.Put(7, 20, "DORMELLO", kFrameColours);
     DrawBox(machine_, 7, 0, 0, kDoubleLineBox, 15, 11, 65, 23);
     screen_.Put(16, 12, "\x18", kFrameColours);
     screen_.Put(17, 12, "\x19", kFrameColours);

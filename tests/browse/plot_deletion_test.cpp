@@ -17,11 +17,9 @@ using testing::StorePlots;
 using testing::TestPc;
 using testing::TestPlot;
 
-Next MenuStub(Machine&, std::string_view) { return Next::End(); }
-
 constexpr std::array kDeletionPrograms = {
     ProgramInfo{"CANCPQVT", RunPlotDeletion, 0},
-    ProgramInfo{"MENU0QVT", MenuStub, 0},
+    ProgramInfo{"MENU0QVT", testing::MenuStub, 0},
 };
 
 // Page 0 as it stood when the test's shell key was pressed.
@@ -75,6 +73,7 @@ TEST_F(PlotDeletionTest, ShowsThePlotOnItsFirstMaskAndDeletesOnlyAfterS) {
   EXPECT_THAT(pages[0], HasSubstr("SI VUOLE CANCELLARE LA PARTICELLA VISUALIZZATA? (S/N)"));
   EXPECT_THAT(pages[1], HasSubstr("101_1  *****  CEDUO   5  Costa del Faggio"));
   EXPECT_EQ(StoredPlots(), (std::vector<std::string>{"10010", "10010"}));
+  EXPECT_TRUE(pc.machine.TakeTraps().empty());  // its keys do not outlive the program
 }
 
 TEST_F(PlotDeletionTest, APlotThatIsGoneOnlySoundsTheTone) {

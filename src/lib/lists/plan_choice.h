@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,17 @@
 #include "platform/machine.h"
 
 namespace qvt {
+
+// A fixed text of a screen of these programs: where it stands and in which colours.
+struct ScreenText {
+  int row;
+  int column;
+  std::uint8_t attribute;
+  std::string_view text;
+};
+
+// Writes the texts on the active page, in order.
+void PutTexts(TextScreen& screen, std::span<const ScreenText> texts);
 
 // Where a program goes when the plot database is missing or the user leaves the plan window.
 struct PlanWindowExit {
@@ -79,6 +91,19 @@ std::string PlanListLine(const PlanWindowStyle& style, int number, const PlanRow
 // exit program starts (this does not return).
 int ChoosePlan(Machine& machine, const PlanWindowStyle& style, const PlanList& list,
                ListPosition& position);
+
+// The keys that a plan program arms for its run: none before, and none after it however it
+// ends (Esc, End in a pause, a failure), since their handlers refer to the program's own state.
+class ProgramKeys {
+ public:
+  explicit ProgramKeys(Machine& machine) : machine_(machine) { machine_.DisarmAllTraps(); }
+  ~ProgramKeys() { machine_.DisarmAllTraps(); }
+  ProgramKeys(const ProgramKeys&) = delete;
+  ProgramKeys& operator=(const ProgramKeys&) = delete;
+
+ private:
+  Machine& machine_;
+};
 
 // Leaves for the exit program: farewell, every file closed.
 [[noreturn]] void LeaveBy(Machine& machine, const PlanWindowExit& exit);

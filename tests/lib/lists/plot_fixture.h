@@ -21,9 +21,12 @@ struct TestPlan {
   std::string name;
 };
 
-// The code table holds these plans (and one species code, so that other types follow them).
-inline void WritePlans(Machine& machine, const std::vector<TestPlan>& plans) {
+// The code table holds only these plans and codes (and one species code, so that other types
+// follow the plans): the installed table is replaced.
+inline void WritePlans(Machine& machine, const std::vector<TestPlan>& plans,
+                       const std::vector<CodeRecord>& other_codes = {}) {
   IndexedTableStore& store = machine.store();
+  machine.disks().Delete(kCodeDatabase);  // a table of these codes alone, not the installed one
   store.OpenTable(kCodeDatabase, kCodeTableName, CodeRecordLayout(), kCodeTableFile);
   store.CreateIndex(kCodeTableFile, kCodeTypeIndex, false, {"TIPOREC"});
   store.CreateIndex(kCodeTableFile, kCodeIndex, true, {"TIPOREC", "CODIREC"});
@@ -31,6 +34,7 @@ inline void WritePlans(Machine& machine, const std::vector<TestPlan>& plans) {
     store.Insert(kCodeTableFile, CodeRecord::Make('A', plan.code, plan.name).Bytes());
   }
   store.Insert(kCodeTableFile, CodeRecord::Make('S', "ABE", "Abete bianco  1").Bytes());
+  for (const CodeRecord& code : other_codes) store.Insert(kCodeTableFile, code.Bytes());
   store.Close(kCodeTableFile);
 }
 
@@ -57,6 +61,9 @@ inline void StorePlots(Machine& machine, const std::vector<PlotRecord>& plots) {
   store.Commit(kPlotTableFile);
   store.Close(kPlotTableFile);
 }
+
+// The menu that a plot program starts at its end, standing in for MENU0QVT: the chain ends.
+inline Next MenuStub(Machine&, std::string_view) { return Next::End(); }
 
 // The environment file names the plan as the one the plot programs work on.
 inline std::string EnvironmentNaming(std::string_view plan) {

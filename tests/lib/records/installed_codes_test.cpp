@@ -11,6 +11,7 @@
 
 #include "lib/records/code_table.h"
 #include "lib/records/environment_file.h"
+#include "support/test_pc.h"
 
 namespace qvt {
 namespace {
@@ -110,6 +111,27 @@ TEST_F(InstalledCodes, SpeciesOfTheSummaryGroupsWithTheirVolumeTables) {
         << code << ": a name before the digit";
   }
   for (const std::string& code : codes_['L']) EXPECT_TRUE(Has('S', code)) << code;
+}
+
+TEST_F(InstalledCodes, TheFirstEnvironmentIsTheWholeRegionAndAnInstalledPlan) {
+  const Environment environment = ReadEnvironmentFile(Disks(QVT_IMAGE_DIR));
+  EXPECT_EQ(environment.set_type, 1);
+  EXPECT_EQ(environment.slots[0], "0000000 ");
+  EXPECT_EQ(environment.plan_code, "001_1   ");
+  EXPECT_TRUE(Has('A', "001_1"));
+}
+
+TEST_F(InstalledCodes, TheInstalledDatabaseHoldsEveryCodeOfTheList) {
+  testing::TestPc pc;
+  IndexedTableStore& store = pc.machine.store();
+  OpenCodeTable(store);
+  std::size_t count = 0;
+  for (const auto& [type, codes] : codes_) count += codes.size();
+  EXPECT_EQ(store.Count(kCodeTableFile), static_cast<long long>(count));
+  const auto plan = SeekCode(store, 'A', "001_1   ");
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->name, names_["A001_1"]);
+  EXPECT_EQ(CodesOfType(store, 'S').size(), codes_['S'].size());
 }
 
 }  // namespace

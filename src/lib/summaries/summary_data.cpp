@@ -1,0 +1,248 @@
+#include "lib/summaries/summary_data.h"
+
+#include <vector>
+
+#include "lib/numbers/number_text.h"
+#include "lib/numbers/rounding.h"
+
+namespace qvt {
+namespace {
+
+constexpr int kPlotKeyWidth = 10;
+constexpr int kCodeWidth = 3;
+
+// The values of the file in their order: I 16-bit and L 32-bit integers, S single and
+// D double reals, T texts of a width. `S` is Summary or const Summary.
+template <typename S, typename V>
+void VisitSummaryValues(S& s, V& v) {
+  v.I(s.plot_count);
+  v.I(s.regression_plot_count);
+  v.D(s.total_surface);
+  v.I(s.wooded_plot_count);
+  v.D(s.wooded_surface);
+  v.S(s.wooded_surface_pct);
+  v.I(s.grassland_plot_count);
+  v.D(s.unproductive_surface);
+  v.S(s.unproductive_surface_pct);
+  v.I(s.uncultivated_plot_count);
+  v.D(s.non_wooded_productive_surface);
+  v.S(s.non_wooded_productive_pct);
+  for (int i = 0; i < kCompositionShown; ++i) {
+    v.D(s.group_mass[i]);
+    v.T(s.group_code[i], kCodeWidth);
+    v.S(s.group_mass_pct[i]);
+  }
+  v.I(s.landslide_count);
+  v.S(s.landslide_pct);
+  v.I(s.avalanche_count);
+  v.S(s.avalanche_pct);
+  v.I(s.roughness_count);
+  v.S(s.roughness_pct);
+  v.I(s.road_count);
+  v.S(s.road_pct);
+  v.S(s.road_km);
+  v.S(s.road_km_per_ha);
+  v.I(s.infrastructure_count);
+  v.S(s.infrastructure_pct);
+  for (int k = 2; k <= 4; ++k) {
+    v.I(s.tourism_pressure_count[k]);
+    v.S(s.tourism_pressure_pct[k]);
+  }
+  for (int k = 2; k <= 4; ++k) {
+    v.I(s.tourism_damage_count[k]);
+    v.S(s.tourism_damage_pct[k]);
+  }
+  v.I(s.high_forest_plot_count);
+  v.D(s.high_forest_surface);
+  v.D(s.high_forest_volume);
+  v.D(s.callipered_surface);
+  v.S(s.callipered_surface_pct);
+  v.D(s.callipered_volume);
+  v.D(s.callipered_trees);
+  v.I(s.callipered_trees_per_ha);
+  v.D(s.relascope_surface);
+  v.S(s.relascope_surface_pct);
+  v.D(s.relascope_volume);
+  v.D(s.relascope_trees);
+  v.I(s.relascope_trees_per_ha);
+  v.D(s.estimated_surface);
+  v.S(s.estimated_surface_pct);
+  v.D(s.estimated_volume);
+  v.D(s.regression_intercept);
+  v.D(s.regression_slope);
+  v.D(s.mean_stock_per_ha);
+  const auto extreme = [&v](auto& e, bool whole) {
+    if (whole) {
+      v.I(e.value);
+    } else {
+      v.S(e.value);
+    }
+    v.T(e.plot, kPlotKeyWidth);
+  };
+  const auto health = [&v](auto& classes) {
+    for (int k = 1; k <= kHealthClasses; ++k) {
+      v.I(classes.count[k]);
+      v.S(classes.pct[k]);
+      v.D(classes.surface[k]);
+    }
+  };
+  extreme(s.max_stock_per_ha, false);
+  extreme(s.min_stock_per_ha, false);
+  v.D(s.mean_basal_area);
+  extreme(s.max_basal_area, false);
+  extreme(s.min_basal_area, false);
+  v.D(s.mean_stature);
+  extreme(s.max_stature, true);
+  extreme(s.min_stature, true);
+  v.D(s.mean_potential_stature);
+  extreme(s.max_potential_stature, false);
+  extreme(s.min_potential_stature, false);
+  v.D(s.mean_cultural_stature);
+  extreme(s.max_cultural_stature, true);
+  extreme(s.min_cultural_stature, true);
+  v.D(s.current_increment);
+  v.S(s.current_increment_per_ha);
+  v.S(s.increment_pct);
+  v.D(s.total_cut);
+  v.S(s.cut_per_ha);
+  v.S(s.cut_rate);
+  health(s.health);
+  v.I(s.under_coppice_count);
+  v.S(s.under_coppice_pct);
+  v.I(s.under_coppice_local_count);
+  v.S(s.under_coppice_local_pct);
+  v.I(s.under_coppice_spread_count);
+  v.S(s.under_coppice_spread_pct);
+  v.D(s.under_coppice_mass);
+  health(s.under_coppice_health);
+  v.I(s.under_coppice_plan_count);
+  v.S(s.under_coppice_plan_pct);
+  v.D(s.under_coppice_plan_surface);
+  v.D(s.under_coppice_plan_mass);
+  v.I(s.improvement_plot_count);
+  v.S(s.improvement_plot_pct);
+  v.D(s.improvement_mass);
+  for (int r = 1; r <= kTallyRows; ++r) {
+    for (int c = 1; c <= kTallyColumns; ++c) v.L(s.group_tally[r][c]);
+  }
+  for (int p = 1; p <= kSpeciesGroups; ++p) v.L(s.group_tally_rank[p]);
+  for (int g = 0; g < kSpeciesGroups; ++g) v.T(s.group_tally_code[g], kCodeWidth);
+  for (int k = 0; k < kPeriodYears; ++k) {
+    v.I(s.period_year[k]);
+    v.L(s.period_total[k]);
+  }
+  v.I(s.coppice_plot_count);
+  v.D(s.coppice_surface);
+  v.D(s.coppice_stock);
+  v.I(s.coppice_mean_stock_per_ha);
+  extreme(s.coppice_max_stock_per_ha, true);
+  extreme(s.coppice_min_stock_per_ha, true);
+  v.D(s.coppice_total_cut);
+  v.S(s.coppice_cut_per_ha);
+  v.S(s.coppice_cut_rate);
+  v.D(s.coppice_plan_surface);
+  health(s.coppice_health);
+  v.L(s.conifer_plot_count);
+  v.S(s.conifer_plot_pct);
+  v.S(s.conifer_stock);
+  health(s.conifer_health);
+  v.I(s.coppice_improvement_plot_count);
+  v.S(s.coppice_improvement_plot_pct);
+  v.L(s.coppice_improvement_surface);  // whole hectares, rounded once here
+  v.D(s.coppice_improvement_mass);
+  v.D(s.total_group_mass);
+  v.D(s.regression_sum_xy);
+}
+
+class Writer {
+ public:
+  template <typename T>
+  void I(const T& x) {
+    Whole(x);
+  }
+  template <typename T>
+  void L(const T& x) {
+    Whole(x);
+  }
+  void S(double x) { Line(NumberText(x, Precision::kSingle)); }
+  void D(double x) { Line(NumberText(x, Precision::kDouble)); }
+  void T(const std::string& text, int width) {
+    std::string value = text.substr(0, width);
+    value.resize(width, ' ');
+    Line(value);
+  }
+  std::string text;
+
+ private:
+  template <typename T>
+  void Whole(const T& x) {
+    Line(NumberText(static_cast<double>(Nearest(static_cast<double>(x)))));
+  }
+  void Line(const std::string& value) { text += value + "\r\n"; }
+};
+
+class Reader {
+ public:
+  explicit Reader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
+  template <typename T>
+  void I(T& x) {
+    x = static_cast<T>(Nearest(Val(Next())));
+  }
+  template <typename T>
+  void L(T& x) {
+    x = static_cast<T>(Nearest(Val(Next())));
+  }
+  void S(double& x) { x = Val(Next()); }
+  void D(double& x) { x = Val(Next()); }
+  void T(std::string& text, int width) {
+    text = std::string(Next().substr(0, width));
+    text.resize(width, ' ');
+  }
+
+ private:
+  std::string_view Next() { return lines_[at_++]; }
+  std::vector<std::string_view> lines_;
+  std::size_t at_ = 0;
+};
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string SummaryDataText(const Summary& summary) {
+  Writer writer;
+  VisitSummaryValues(summary, writer);
+  return writer.text;
+}
+
+std::optional<Summary> ParseSummaryData(std::string_view text) {
+  std::vector<std::string_view> lines = Lines(text);
+  if (lines.size() < static_cast<std::size_t>(kSummaryValues)) return std::nullopt;
+  Summary summary;
+  Reader reader(std::move(lines));
+  VisitSummaryValues(summary, reader);
+  summary.regression_definable = RegressionDefinable(summary);
+  return summary;
+}
+
+void WriteSummaryData(const Disks& disks, const Summary& summary) {
+  disks.Replace(kSummaryDataFile, SummaryDataText(summary));
+}
+
+std::optional<Summary> ReadSummaryData(const Disks& disks) {
+  if (!disks.Exists(kSummaryDataFile)) return std::nullopt;
+  return ParseSummaryData(disks.Read(kSummaryDataFile));
+}
+
+}  // namespace qvt
