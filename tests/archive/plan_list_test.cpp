@@ -178,6 +178,28 @@ TEST_F(PlanListEditorTest, PgDnFromTheFirstRowOfAShortListGoesToItsEnd) {
   }
 }
 
+// From row 21 PgUp goes to the first row; from further down, to the window's line on the first
+// page.
+TEST_F(PlanListEditorTest, PgUpFromRowTwentyOneGoesToTheFirstRow) {
+  std::string list = "* piani\r\n";
+  for (int n = 1; n < 30; ++n) list += "A," + std::to_string(100 + n) + "_1   ,Piano\r\n";
+  list += "R,0000000 ,Regione\r\n";
+  pc.home.Write(kCodeList, list);
+  std::string down;
+  for (int n = 1; n < 21; ++n) down += "{Down}";
+  Edit(down + "{PgUp}{F10}" + down + "{Down}{PgUp}{F10}{Esc}");
+  const auto row = [this](std::size_t page, int screen_row) {
+    std::string text = pc.Page(page);
+    for (int i = 1; i < screen_row; ++i) text = text.substr(text.find('\n') + 1);
+    return text.substr(0, text.find('\n'));
+  };
+  EXPECT_THAT(row(0, 4), HasSubstr("↓"));  // row 21: back to row 1, the first line
+  EXPECT_THAT(row(0, 4), HasSubstr(" 1" + std::string(11, ' ') + "101_1"));
+  // Row 22, on the window's last line with row 3 at its top: row 20 on the same line.
+  EXPECT_THAT(row(1, 23), HasSubstr(" 20" + std::string(10, ' ') + "120_1"));
+  EXPECT_THAT(row(1, 4), HasSubstr(" 1" + std::string(11, ' ') + "101_1"));
+}
+
 TEST_F(PlanListEditorTest, WithoutTheManualSourceTheCodeListIsSavedAndTheOldCopyKept) {
   fs::remove(pc.home.path() / kSource);
   pc.home.Write("C/QVT/DATIQVT/CODQVT.BDO", "copia precedente");
