@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "archive/archive_programs.h"
 #include "browse/browse_programs.h"
 #include "entry/entry_programs.h"
 #include "exchange/exchange_programs.h"
@@ -39,6 +40,10 @@ constexpr std::array kPrograms = {
     ProgramInfo{"INST_QVT", RunInstaller, 0},
     ProgramInfo{"DISKVER", RunDiskVerify, 0, true},
     ProgramInfo{"RASTOUT", RunRasterOut, 0, true},
+    ProgramInfo{"MENUFQVT", RunArchiveMenu, 0},
+    ProgramInfo{"CAMBIQVT", RunRevisionExtraction, 0},
+    ProgramInfo{"CONDBQVT", RunPlotDatabaseCheck, 0},
+    ProgramInfo{"AGLISQVT", RunPlanListEditor, 0},
 };
 
 }  // namespace
