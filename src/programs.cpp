@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "elab/elab_programs.h"
 #include "help/help_programs.h"
 #include "install/install_programs.h"
 #include "masks/mask_programs.h"
@@ -20,6 +21,8 @@ constexpr std::array kPrograms = {
     ProgramInfo{"CONFAQVT", RunEnvironmentEditor, 0},
     ProgramInfo{"MASCHQVT", RunMaskDrawing, 0},
     ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
+    ProgramInfo{"SERIEQVT", RunSelectionRun, kMenuBlock},
+    ProgramInfo{"CARIEQVT", RunSummaries, 0},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},
