@@ -1,0 +1,365 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "elab/elab_fixture.h"
+#include "lib/summaries/summary_data.h"
+
+namespace qvt {
+namespace {
+
+using testing::ElabTest;
+using testing::g_starts;
+using ::testing::HasSubstr;
+using testing::MixedPlots;
+using testing::MixedSelection;
+using testing::Plot;
+using ::testing::StartsWith;
+using testing::Trimmed;
+
+std::string Repeat(std::string_view piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+// The screens of the mixed set, paged through from the selection run to the print.
+class MixedSummaries : public ElabTest {
+ protected:
+  MixedSummaries() {
+    Store(MixedPlots());
+    Select(MixedSelection());
+    SetMenuChoice(pc.machine, 6);
+    pc.console.Type(Repeat("q ", 11));  // ten screens and the print question
+    pc.Run("SERIEQVT");
+  }
+  std::string Row(int screen, int row) { return Trimmed(screens.at(screen).at(row - 1)); }
+};
+
+TEST_F(MixedSummaries, GeneralView) {
+  ASSERT_EQ(screens.size(), 11u);
+  EXPECT_EQ(Row(0, 1), " REGIONE DEL KORBAL  -  SELVORIA  -  DORMELLO");
+  EXPECT_EQ(Row(0, 2), " ARVENISCO FORESTALE :   RIEPILOGO             1ª videata");
+  EXPECT_EQ(Row(0, 3), " Ambito territoriale: Regione");
+  EXPECT_EQ(Row(0, 4), " Codici:║0000000" + Repeat("║       ", 7) + "║");
+  EXPECT_EQ(Row(0, 7), Repeat(" ", 29) + "PROSPETTO GENERALE");
+  // Four plots selected: 10 + 6 + 4 + 5 ha in all, 8 + 5 + 5 wooded, 1 + 3 unproductive,
+  // 1 + 1 productive but not wooded.
+  EXPECT_EQ(Row(0, 10),
+            " N. totale  particelle: "
+            "    4"
+            "   ║  Superficie    totale: ha "
+            "       25.0000");
+  EXPECT_EQ(Row(0, 11),
+            " N. particelle boscate: "
+            "    3"
+            "   ║  Superficie   boscata: ha "
+            "       18.00  "
+            " 72.0%");
+  EXPECT_EQ(Row(0, 12),
+            " N. partic. a prateria: "
+            "    0"
+            "   ║  Superficie improdut.: ha "
+            "        4.00  "
+            " 16.0%");
+  EXPECT_EQ(Row(0, 13),
+            " N. partic. improdutt.: "
+            "    1"
+            "   ║  Sup. prod. non bosc.: ha "
+            "        2.00  "
+            "  8.0%");
+  // Masses: ABA 2400 + 40 % of 1000, FAS 60 % of 1000, CAS 400 q / 10; 3440 in all.
+  EXPECT_EQ(Row(0, 16),
+            " rilievo)     "
+            " ABA "
+            " 81.4%"
+            " FAS "
+            " 17.4%"
+            " CAS "
+            "  1.2%");
+  EXPECT_EQ(Row(0, 19),
+            " Movim. fran.: n."
+            "    2 "
+            "  50%"
+            "  Valanghe: n."
+            "    0 "
+            "   0%"
+            "  Accident.: n. "
+            "    0 "
+            "   0%");
+  // 2 + 1 km of road over 25 ha.
+  EXPECT_EQ(Row(0, 20),
+            " Viabilità:    n."
+            "    2 "
+            "  50%"
+            "  Num. Kilom.:"
+            "    3.00"
+            "      Ind. Viab.: Km./ha "
+            "0.120");
+  EXPECT_EQ(Row(0, 22),
+            " Pressione turist.: Scarsa "
+            "    0 "
+            "   0%"
+            "    Media "
+            "    1 "
+            "  25%"
+            "    Forte "
+            "    0 "
+            "   0%");
+  EXPECT_EQ(Row(0, 25), Repeat(" ", 39) + "Battere un tasto qualsiasi per continuare");
+
+  // Labels, values and percentages in their colours; the title band across the row.
+  const Page& page = pages.at(0);
+  const auto attr = [&](int row, int column) {
+    return page[(row - 1) * kColumns + column - 1].attr;
+  };
+  EXPECT_EQ(attr(10, 1), Attribute(7, 0));
+  EXPECT_EQ(attr(10, 29), Attribute(0, 7));
+  EXPECT_EQ(attr(11, 80), Attribute(0, 2));
+  EXPECT_EQ(attr(7, 1), Attribute(14, 4));
+  EXPECT_EQ(attr(1, 80), Attribute(0, 7));
+}
+
+TEST_F(MixedSummaries, HighForest) {
+  ASSERT_EQ(screens.size(), 11u);
+  EXPECT_EQ(Row(1, 7),
+            " N. Part. tot.: "
+            "    2"
+            "   Sup.bosc.tot.: ha "
+            "     13.00"
+            "   Provv.tot.: mc "
+            "     3,400");
+  EXPECT_EQ(Row(1, 9),
+            " Superficie boscata cavallettata:   ha"
+            "      8.00 "
+            " 61.5%"
+            "  Massa: mc "
+            "     2,400.00");
+  EXPECT_EQ(Row(1, 10),
+            " N. alberi censiti: "
+            "       800"
+            "                       N. alberi/ha: "
+            "100");
+  EXPECT_EQ(Row(1, 12),
+            " Superficie boscata rilevata stat.: ha"
+            "      5.00 "
+            " 38.5%"
+            "  Massa: mc "
+            "     1,000.00");
+  EXPECT_EQ(Row(1, 13),
+            " N. alberi censiti: "
+            "       400"
+            "                       N. alberi/ha: "
+            " 80");
+  EXPECT_EQ(Row(1, 15),
+            " Superficie boscata stimata:        ha"
+            "      0.00 "
+            "  0.0%"
+            "  Massa: mc "
+            "         0.00");
+  // Through (25 x √20 = 111,8034; 300) and (20 x √16 = 80; 200): b = 100 / 31,8034.
+  EXPECT_EQ(Row(1, 17),
+            " Stima Provvigione unitaria : "
+            " -51.545 "
+            " + ("
+            "  3.144 "
+            " *  Area basim. * √Statura )");
+  EXPECT_EQ(Row(1, 19),
+            " Provv. unit. med.: mc "
+            "262"
+            "  Max:"
+            "300"
+            " Part.:"
+            "AAA_1/A0010"
+            "  Min:"
+            "200"
+            " Part.:"
+            "AAA_1/A0020");
+  // (25 x 8 + 20 x 5) m2 on 13 ha.
+  EXPECT_EQ(Row(1, 20),
+            " Area basim. media: mq "
+            " 23"
+            "  Max:"
+            " 25"
+            " Part.:"
+            "AAA_1/A0010"
+            "  Min:"
+            " 20"
+            " Part.:"
+            "AAA_1/A0020");
+  EXPECT_EQ(Row(1, 22),
+            " Statura pot. media mt."
+            "19.5"
+            " Max:"
+            "21.0"
+            "Part.:"
+            "AAA_1/A0010"
+            "  Min:"
+            "18.0"
+            "Part.:"
+            "AAA_1/A0020");
+  // A cultural stature of 0 is never the lowest.
+  EXPECT_EQ(Row(1, 23),
+            " Statura col. media mt."
+            " 9"
+            "   Max:"
+            "18"
+            "  Part.:"
+            "AAA_1/A0010"
+            "  Min:"
+            "18"
+            "  Part.:"
+            "AAA_1/A0010");
+  EXPECT_EQ(Row(2, 9),
+            " Incremento corr. tot.: "
+            "     68"
+            "   Incr. corr. unit.: "
+            " 5.2"
+            "   Incr. percent.: "
+            "2.0%");
+  EXPECT_EQ(Row(2, 10),
+            " Ripresa totale       : "
+            "    340"
+            "  Ripresa unitaria : "
+            " 26.2"
+            "  Saggio di ut. : "
+            "10.0%");
+  EXPECT_EQ(Row(2, 11),
+            " Stato fitosanitario fustaia: OTTIMO n. "
+            "    1 "
+            "  50%"
+            "       Superf.: ha "
+            "      8.00");
+  EXPECT_EQ(Row(2, 12),
+            "                               BUONO n. "
+            "    1 "
+            "  50%"
+            "       Superf.: ha "
+            "      5.00");
+  EXPECT_EQ(Row(2, 23),
+            " Opere di miglioria in part. n.         "
+            "    1 "
+            "  50%"
+            "   Massa ritraib. mc. "
+            "     30");
+}
+
+TEST_F(MixedSummaries, TallyCoppiceAndList) {
+  ASSERT_EQ(screens.size(), 11u);
+  const auto& tally = screens[3];
+  EXPECT_EQ(Row(3, 2), " ARVENISCO FORESTALE :   RIEPILOGO             4ª videata");
+  EXPECT_EQ(Row(3, 4), " Cl. diam.    ABA       FAS" + Repeat(" ", 42) + "|   TOTALI");
+  // ABA 50 + 10 in 20 cm, 30 in 25 cm; FAS 20 in 30 cm.
+  const struct {
+    int row;
+    const char* aba;
+    const char* fas;
+    const char* total;
+  } rows[] = {{6, " 60 ", " 0 ", " 60 "},
+              {7, " 30 ", " 0 ", " 30 "},
+              {8, " 0 ", " 20 ", " 20 "},
+              {23, " 90 ", " 20 ", " 110 "}};
+  for (const auto& r : rows) {
+    const std::string& row = tally[r.row - 1];
+    const std::string aba(r.aba), fas(r.fas), total(r.total);
+    EXPECT_EQ(row.substr(18 - aba.size(), aba.size()), aba) << r.row;
+    EXPECT_EQ(row.substr(28 - fas.size(), fas.size()), fas) << r.row;
+    EXPECT_EQ(row.substr(80 - total.size(), total.size()), total) << r.row;
+    EXPECT_EQ(row[69], '|');
+  }
+  EXPECT_THAT(tally[5], StartsWith(" cm. 20 "));
+  EXPECT_THAT(tally[20], StartsWith(" cm. 95 "));
+
+  EXPECT_EQ(Row(4, 9),
+            " N. Part. tot.: "
+            "    1"
+            "  Sup.bosc.tot.: ha "
+            "      5.00"
+            "  Provv.tot.: q.li "
+            "       400");
+  EXPECT_EQ(Row(4, 10),
+            " Provv. un. med.: q.li "
+            "  80"
+            " Max:"
+            "  80"
+            " Part.:"
+            "BBB_1/B0010"
+            " Min:"
+            " 80"
+            " Part.:"
+            "BBB_1/B0010");
+  // 150 q cut on 3 ha of plan, of 400 q.
+  EXPECT_EQ(Row(4, 11),
+            " Ripresa totale : q.li "
+            "      150"
+            "  Ripresa unit.: "
+            "   50"
+            "   Saggio di util.: "
+            " 37.5%");
+  EXPECT_EQ(Row(4, 13),
+            " Stato fitosanitario ceduo  : OTTIMO n. "
+            "    1 "
+            " 100%"
+            "       Superf.: ha "
+            "      5.00");
+  // 0,50 ha of works: whole hectares, the half to the even 0.
+  EXPECT_EQ(Row(4, 22),
+            " Opere di miglioria in part. n.  "
+            "    1 "
+            " 100%"
+            "      Superf. di interv.: ha "
+            "      0");
+
+  EXPECT_EQ(Row(5, 6), Repeat(" ", 23) + "LISTA DELLE PARTICELLE SELEZIONATE");
+  EXPECT_EQ(Row(5, 8), " Piano di Assestamento : AAA_1 :    A0010 A0020 A0030");
+  EXPECT_EQ(Row(5, 9), " Piano di Assestamento : BBB_1 :    B0010");
+  EXPECT_EQ(Row(5, 24), Repeat("═", 80));
+}
+
+TEST_F(MixedSummaries, PeriodScreensAndTheSummaryFileForThePrint) {
+  ASSERT_EQ(screens.size(), 11u);
+  EXPECT_EQ(Row(6, 2), " ARVENISCO FORESTALE :   RIEPILOGO           7/1ª videata");
+  EXPECT_EQ(Row(6, 6),
+            "    UTILIZZAZIONI FUSTAIA E CEDUO:   Periodo di riferimento dal 2025 al 2027");
+  EXPECT_EQ(Row(6, 8), "                 Piano dei tagli della FUSTAIA  (quantità in mc.)");
+  EXPECT_EQ(Row(6, 10), " Piano di Assestamento : AAA_1");
+  EXPECT_EQ(Row(6, 11), "part.     2025   2026   2027");
+  // 200 m3 in 2026; two fellings of 2025 show their sum.
+  EXPECT_EQ(Row(6, 12), "A0010" + Repeat(" ", 13) + "200" + Repeat(" ", 55) + "200");
+  EXPECT_EQ(Row(6, 13), "A0020" + Repeat(" ", 6) + "350" + Repeat(" ", 62) + "350");
+  EXPECT_EQ(Row(6, 15), " Piano di Assestamento : BBB_1");
+  EXPECT_EQ(Row(6, 17), Repeat("─", 80));
+  EXPECT_EQ(Row(6, 18), "Totali:    350    200      0" + Repeat(" ", 48) + "550");
+  EXPECT_EQ(Row(6, 24), Repeat("═", 80));
+
+  EXPECT_EQ(Row(7, 16), "Totali:      0      0      0" + Repeat(" ", 50) + "0");  // no cuts
+  EXPECT_EQ(Row(8, 12), "A0010" + Repeat(" ", 21) + "30" + Repeat(" ", 49) + "30");
+
+  // The works of the coppice: 0,50 ha in 2026; the year's total is whole hectares.
+  EXPECT_EQ(Row(9, 15), "B0010" + Repeat(" ", 12) + "0.50" + Repeat(" ", 12) + "0.50");
+  EXPECT_EQ(Row(9, 17), "Totali:   0.00   0.00   0.00" + Repeat(" ", 47) + "0.00");
+  EXPECT_EQ(Row(9, 25),
+            " Battere un tasto per continuare - PgUp per videata precedente - ESC per uscire");
+  EXPECT_EQ(Row(10, 25),
+            "  ESC per uscire,  PgUp per videata precedente,  un tasto qualsiasi per STAMPA");
+
+  // The print question over the last screen.
+  EXPECT_EQ(pc.CellAt(25, 3).attr, Attribute(0, 7));
+  EXPECT_EQ(pc.CellAt(6, 5).attr, Attribute(15, 5));
+  EXPECT_EQ(pc.CellAt(8, 1).attr, Attribute(7, 5));
+  EXPECT_EQ(pc.CellAt(17, 1).attr, Attribute(12, 0));
+  EXPECT_EQ(pc.CellAt(17, 79).attr, Attribute(14, 0));
+
+  ASSERT_EQ(g_starts.size(), 1u);
+  EXPECT_EQ(g_starts[0].program, "STRIEQV1");
+  const auto data = ReadSummaryData(pc.disks);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->plot_count, 4);
+  EXPECT_DOUBLE_EQ(data->total_surface, 25);
+  EXPECT_EQ(data->period_year[0], 2025);
+  EXPECT_EQ(data->period_year[2], 2027);
+  EXPECT_EQ(data->period_year[3], 0);
+  EXPECT_EQ(data->period_total[1], 0);
+}
+
+}  // namespace
+}  // namespace qvt
