@@ -363,3 +363,196 @@ TEST_F(MixedSummaries, PeriodScreensAndTheSummaryFileForThePrint) {
 
 }  // namespace
 }  // namespace qvt
+
+namespace qvt {
+namespace {
+
+// The summaries started on a list written by hand.
+class SummariesTest : public ElabTest {
+ protected:
+  SummariesTest() {
+    Store(MixedPlots());
+    SelectionRecord selection = MixedSelection();
+    selection.SetText(selection::EEPI, " ");  // no tally
+    selection.SetText(selection::AUMI, "");   // no period
+    selection.SetText(selection::AUMA, "");
+    Select(selection);
+    List({"AAA_1A0010", "AAA_1A0099", "BBB_1B0010"});  // the second is gone
+  }
+  std::vector<std::string> Numbers() {
+    std::vector<std::string> numbers;
+    for (const auto& screen : screens) numbers.push_back(Trimmed(screen[1]).substr(47));
+    return numbers;
+  }
+};
+
+TEST_F(SummariesTest, PagesForwardAndBackAndPassesOverAGonePlot) {
+  pc.console.Type("q{PgUp}q q q q{PgUp}q q q q{Esc}N");
+  pc.Run("CARIEQVT");
+  // Without the tally screen 3 leads to 5 and back; the end asks over screen 6.
+  EXPECT_EQ(Numbers(), (std::vector<std::string>{"1ª videata", "1ª videata", "2ª videata",
+                                                 "3ª videata", "5ª videata", "3ª videata",
+                                                 "5ª videata", "6ª videata", "6ª videata"}));
+  // Three listed, two summed: 10 + 5 ha.
+  EXPECT_EQ(Trimmed(screens[0][9]),
+            " N. totale  particelle:     3   ║  Superficie    totale: ha        15.0000");
+  EXPECT_EQ(Trimmed(screens[7][7]), " Piano di Assestamento : AAA_1 :    A0010 A0099");
+  // One regression plot: no estimate.
+  EXPECT_EQ(Trimmed(screens[2][16]), " Stima Provvigione unitaria :           NON DEFINIBILE");
+  ASSERT_EQ(g_starts.size(), 1u);
+  EXPECT_EQ(g_starts[0].program, "STRIEQV1");  // Esc answered N goes on to the print
+  const auto data = ReadSummaryData(pc.disks);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->plot_count, 3);
+  EXPECT_EQ(data->period_year[0], 0);
+}
+
+TEST_F(SummariesTest, WithoutThePrintProgramTheEndSaysSoAndWritesTheFileAgain) {
+  std::filesystem::remove(pc.home.path() / "C/QVT/STRIEQV1.EXE");
+  const std::string data_file = "C/QVT/DATIQVT/RIEPDATA.DAT";
+  pc.machine.ArmTrap("d", [&] { std::filesystem::remove(pc.home.path() / data_file); });
+  pc.console.Type(Repeat(" ", 5) + "qd q{PgUp}" + " {Esc}S");
+  pc.Run("CARIEQVT");
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_EQ(Trimmed(screens[0][11]), "                          Stampa su printer non attivata");
+  EXPECT_EQ(Trimmed(screens[0][13]),
+            "                   ESC per uscire, PgUp per videata precedente");
+  EXPECT_EQ(screens[1], screens[0]);  // any other key: the same message, after the file
+  EXPECT_TRUE(pc.home.Exists(data_file));
+  ASSERT_EQ(g_starts.size(), 1u);
+  EXPECT_EQ(g_starts[0].program, "MENU0QVT");  // after PgUp to the list, Esc and S
+  EXPECT_EQ(Trimmed(pc.Row(12)), std::string(24, ' ') + " Conferma abbandono ? (S/N)");
+}
+
+TEST_F(SummariesTest, EscPausesTheSummingAndEndLeavesForTheMenu) {
+  pc.console.TypeAhead("{Esc}");
+  pc.console.Type("q{End}");
+  pc.Run("CARIEQVT");
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_EQ(Trimmed(screens[0][24]),
+            " pausa: un tasto qualsiasi (tranne ESC) per ripartire  /  END-FINE per finire");
+  EXPECT_EQ(pages[0][24 * kColumns].attr, Attribute(0, 7));
+  ASSERT_EQ(g_starts.size(), 1u);
+  EXPECT_EQ(g_starts[0].program, "MENU0QVT");
+  EXPECT_FALSE(pc.home.Exists("C/QVT/DATIQVT/RIEPDATA.DAT"));
+}
+
+TEST_F(SummariesTest, TheProgressLineNamesEachPlotSummed) {
+  pc.console.TypeAhead("qq");
+  pc.console.Type(Repeat(" ", 5) + "{Esc}S");
+  pc.Run("CARIEQVT");
+  ASSERT_GE(screens.size(), 2u);
+  EXPECT_EQ(screens[1][24], "     Particella n.     2:       AAA_1     A0099 (in sommatoria)" +
+                                std::string(17, ' '));
+}
+
+TEST_F(SummariesTest, AListTooLongForThePageGoesOnAfterAKeyAndAPlanStartsAPage) {
+  // 7 plots on the plan's first row and 13 on each of rows 9 to 23 fill the page; one more
+  // runs on to row 24, and the next plan starts a new page.
+  std::vector<std::string> keys;
+  for (int i = 1; i <= 7 + 13 * 15 + 1; ++i) keys.push_back("AAA_1A" + std::to_string(1000 + i));
+  keys.push_back("BBB_1B0010");
+  List(keys);
+  pc.console.Type(Repeat(" ", 4) + "q q  ");
+  pc.Run("CARIEQVT");
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_EQ(Trimmed(screens[0][23]), "A1203");
+  EXPECT_EQ(
+      Trimmed(screens[0][22]), Repeat(" ", 0) + [] {
+        std::string row;
+        for (int i = 7 + 13 * 14 + 1; i <= 7 + 13 * 15; ++i)
+          row += "A" + std::to_string(1000 + i) + " ";
+        return Trimmed(row);
+      }());
+  EXPECT_EQ(Trimmed(screens[0][24]),
+            "La lista delle particelle continua ancora - un tasto qualsiasi per continuare");
+  EXPECT_EQ(Trimmed(screens[1][0]), " Piano di Assestamento : BBB_1 :    B0010");
+  EXPECT_EQ(screens[1][23], Repeat("═", 80));
+}
+
+TEST_F(SummariesTest, MissingOrShortWorkFilesGiveTheirMessageAndTheMenu) {
+  const struct {
+    const char* program;
+    const char* file;
+    const char* content;  // nullptr: removed
+    int row;
+    const char* text;
+  } cases[] = {
+      {"CARIEQVT", "DATIRIEP.DAT", nullptr, 14, "MANCA IL FILE DATIQVT\\DATIRIEP.DAT"},
+      {"CARIEQVT", "DATIRIEP.DAT", "Reg.0000000", 14, "MANCA IL FILE DATIQVT\\DATIRIEP.DAT"},
+      {"CARIEQVT", "LISTAPAR.DAT", nullptr, 14, "MANCA IL FILE DATIQVT\\LISTAPAR.DAT"},
+      {"CARIEQVT", "LISTAPAR.DAT", "", 14, "MANCA IL FILE DATIQVT\\LISTAPAR.DAT"},
+      {"CARIEQVT", "LISTAPAR.DAT", "AAA_1A00", 14, "MANCA IL FILE DATIQVT\\LISTAPAR.DAT"},
+      {"SERIEQVT", "DATIRIEP.DAT", nullptr, 14, "MANCA IL FILE DATIQVT\\DATIRIEP.DAT"},
+      {"CARIEQVT", "DATITQVT.MDB", nullptr, 1, "il database DATIQVT/DATITQVT.MDB non esiste:"},
+      {"SERIEQVT", "DATITQVT.MDB", "", 1, "il database DATIQVT/DATITQVT.MDB non esiste:"},
+  };
+  const std::filesystem::path data = pc.home.path() / "C/QVT/DATIQVT";
+  const std::string database = pc.home.Read("C/QVT/DATIQVT/DATITQVT.MDB");
+  const std::string selection = pc.home.Read("C/QVT/DATIQVT/DATIRIEP.DAT");
+  const std::string list = pc.home.Read("C/QVT/DATIQVT/LISTAPAR.DAT");
+  for (const auto& c : cases) {
+    pc.home.Write("C/QVT/DATIQVT/DATITQVT.MDB", database);
+    pc.home.Write("C/QVT/DATIQVT/DATIRIEP.DAT", selection);
+    pc.home.Write("C/QVT/DATIQVT/LISTAPAR.DAT", list);
+    if (c.content) {
+      pc.home.Write(std::string("C/QVT/DATIQVT/") + c.file, c.content);
+    } else {
+      std::filesystem::remove(data / c.file);
+    }
+    g_starts.clear();
+    const bool database_missing = std::string(c.file) == "DATITQVT.MDB";
+    if (database_missing) pc.console.Type("x");
+    pc.Run(c.program);
+    ASSERT_EQ(g_starts.size(), 1u) << c.program << " " << c.file;
+    EXPECT_EQ(g_starts[0].program, "MENU0QVT");
+    EXPECT_EQ(Trimmed(g_starts[0].rows[c.row - 1]),
+              (c.row == 14 ? std::string(24, ' ') : std::string()) + c.text)
+        << c.program << " " << c.file;
+    if (!database_missing) {
+      EXPECT_EQ(Trimmed(g_starts[0].rows[11]),
+                std::string(19, ' ') + "NON HO INFORMAZIONI PER ESEGUIRE LE SELEZIONI:");
+    } else {
+      EXPECT_EQ(Trimmed(g_starts[0].rows[1]), "l'elaborazione di dati inesistenti non è possibile");
+      EXPECT_EQ(pc.console.Tones().back(), (ToneRecord{300, 10}));
+    }
+  }
+}
+
+// Ten coppice plots of 0,40 ha of works and one plot of calliper count.
+TEST_F(ElabTest, WorksOfManySmallSurfacesAreSummedExactly) {
+  std::vector<PlotRecord> plots = {
+      Plot("AAA_1", "A0010",
+           {{plot::RIL1, "1"}, {plot::SBOS, "00100"}, {plot::ABUR, "250"}, {plot::STAT, "20"}})};
+  std::vector<std::string> keys = {"AAA_1A0010"};
+  for (int i = 0; i < 10; ++i) {
+    const std::string number = "B00" + std::to_string(10 + i);
+    plots.push_back(Plot(
+        "BBB_1", number,
+        {{plot::RIL1, "5"}, {plot::SBOS, "00100"}, {plot::SOPM, "00040"}, {plot::AOPM, "2026"}}));
+    keys.push_back("BBB_1" + number);
+  }
+  Store(plots);
+  SelectionRecord selection = testing::BlankSelection();
+  selection.SetText(selection::AUMI, "2026");
+  selection.SetText(selection::AUMA, "2026");
+  Select(selection);
+  List(keys);
+  pc.console.Type("   q      q  ");  // to screen 5, on to 7/4 and its second page, the print
+  pc.Run("CARIEQVT");
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_EQ(Trimmed(screens[0][21]),
+            " Opere di miglioria in part. n.  "
+            "   10 "
+            " 100%"
+            "      Superf. di interv.: ha "
+            "      4");
+  EXPECT_THAT(screens[1], ::testing::Contains("Totali:   4.00" + Repeat(" ", 61) + "4.00 "));
+  const auto data = ReadSummaryData(pc.disks);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->period_total[0], 4);
+  EXPECT_DOUBLE_EQ(data->coppice_improvement_surface, 4);
+}
+
+}  // namespace
+}  // namespace qvt
