@@ -519,17 +519,20 @@ TEST_F(SummariesTest, MissingOrShortWorkFilesGiveTheirMessageAndTheMenu) {
   }
 }
 
-// Ten coppice plots of 0,40 ha of works and one plot of calliper count.
-TEST_F(ElabTest, WorksOfManySmallSurfacesAreSummedExactly) {
-  std::vector<PlotRecord> plots = {
-      Plot("AAA_1", "A0010",
-           {{plot::RIL1, "1"}, {plot::SBOS, "00100"}, {plot::ABUR, "250"}, {plot::STAT, "20"}})};
-  std::vector<std::string> keys = {"AAA_1A0010"};
+// Ten coppice plots of 1 ha, each with 0,40 ha of works and 1 km of road.
+TEST_F(ElabTest, WorksOfManySmallSurfacesAreSummedExactlyAndRoadsNeedNoHighForest) {
+  std::vector<PlotRecord> plots;
+  std::vector<std::string> keys;
   for (int i = 0; i < 10; ++i) {
     const std::string number = "B00" + std::to_string(10 + i);
-    plots.push_back(Plot(
-        "BBB_1", number,
-        {{plot::RIL1, "5"}, {plot::SBOS, "00100"}, {plot::SOPM, "00040"}, {plot::AOPM, "2026"}}));
+    plots.push_back(Plot("BBB_1", number,
+                         {{plot::RIL1, "5"},
+                          {plot::STOT, "0010000"},
+                          {plot::SBOS, "00100"},
+                          {plot::VIA1, "2"},
+                          {plot::KIL1, "100"},
+                          {plot::SOPM, "00040"},
+                          {plot::AOPM, "2026"}}));
     keys.push_back("BBB_1" + number);
   }
   Store(plots);
@@ -538,9 +541,18 @@ TEST_F(ElabTest, WorksOfManySmallSurfacesAreSummedExactly) {
   selection.SetText(selection::AUMA, "2026");
   Select(selection);
   List(keys);
-  pc.console.Type("   q      q  ");  // to screen 5, on to 7/4 and its second page, the print
+  pc.console.Type("q   q      q  ");  // screen 1, 5, on to 7/4 and its second page, the print
   pc.Run("CARIEQVT");
-  ASSERT_EQ(screens.size(), 2u);
+  ASSERT_EQ(screens.size(), 3u);
+  EXPECT_EQ(Trimmed(screens[0][19]),
+            " Viabilità:    n."
+            "   10 "
+            " 100%"
+            "  Num. Kilom.:"
+            "   10.00"
+            "      Ind. Viab.: Km./ha "
+            "1.000");
+  screens.erase(screens.begin());
   EXPECT_EQ(Trimmed(screens[0][21]),
             " Opere di miglioria in part. n.  "
             "   10 "
@@ -552,6 +564,57 @@ TEST_F(ElabTest, WorksOfManySmallSurfacesAreSummedExactly) {
   ASSERT_TRUE(data);
   EXPECT_EQ(data->period_total[0], 4);
   EXPECT_DOUBLE_EQ(data->coppice_improvement_surface, 4);
+}
+
+// Two plots of calliper count with 40 trees each, of two species groups.
+TEST_F(ElabTest, GroupsWithEqualTalliesEachHaveAColumn) {
+  using namespace plot;
+  Store(
+      {Plot("AAA_1", "A0010", {{RIL1, "1"}, {SPE(1), "FAS"}, {PER(1), "100"}, {NA(1, 1), "0040"}}),
+       Plot("AAA_1", "A0020",
+            {{RIL1, "1"}, {SPE(1), "ABA"}, {PER(1), "100"}, {NA(1, 2), "0040"}})});
+  SelectionRecord selection = testing::BlankSelection();
+  selection.SetText(selection::EEPI, "P");
+  Select(selection);
+  List({"AAA_1A0010", "AAA_1A0020"});
+  pc.console.Type("   q   {Esc}S");
+  pc.Run("CARIEQVT");
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_EQ(Trimmed(screens[0][3]), " Cl. diam.    ABA       FAS" + Repeat(" ", 42) + "|   TOTALI");
+  // ABA 40 trees in 25 cm, FAS 40 in 20 cm: last digits at columns 17 and 27.
+  EXPECT_EQ(Trimmed(screens[0][5]), " cm. 20" + Repeat(" ", 9) + "0" + Repeat(" ", 8) + "40" +
+                                        Repeat(" ", 42) + "|" + Repeat(" ", 7) + "40");
+  EXPECT_EQ(Trimmed(screens[0][22]), " TOTALI" + Repeat(" ", 8) + "40" + Repeat(" ", 8) + "40" +
+                                         Repeat(" ", 42) + "|" + Repeat(" ", 7) + "80");
+}
+
+// A viewer that notes its command tail.
+std::string g_viewer_tail;
+Next Viewer(Machine&, std::string_view tail) {
+  g_viewer_tail = std::string(tail);
+  return Next::End();
+}
+constexpr std::array kWithViewer = {
+    ProgramInfo{"SERIEQVT", RunSelectionRun, 2}, ProgramInfo{"CARIEQVT", RunSummaries, 0},
+    ProgramInfo{"MENU0QVT", testing::StandIn<0>, 2},
+    ProgramInfo{"STRIEQV1", testing::StandIn<3>, 0}, ProgramInfo{"TOMOVIS", Viewer, 0}};
+
+TEST_F(SummariesTest, HelpAndShellOnTheScreensLeaveThemAsTheyWere) {
+  pc.UsePrograms(kWithViewer);
+  pc.console.Type("q{F1}q{F10}q" + Repeat(" ", 5) + "{Esc}S");
+  pc.Run("CARIEQVT");
+  EXPECT_EQ(g_viewer_tail, "DATIQVT\\DOCQVT x");
+  EXPECT_EQ(pc.console.Shells(), 1);
+  ASSERT_EQ(screens.size(), 3u);
+  EXPECT_EQ(screens[1], screens[0]);
+  EXPECT_EQ(screens[2], screens[0]);
+
+  g_viewer_tail.clear();
+  SetMenuChoice(pc.machine, 6);
+  pc.console.TypeAhead("{F1}");
+  pc.console.Type(Repeat(" ", 5) + "{Esc}S");
+  pc.Run("SERIEQVT");
+  EXPECT_EQ(g_viewer_tail, "DATIQVT\\DOCQVT");
 }
 
 }  // namespace
