@@ -63,6 +63,16 @@ void AddCount(std::vector<Piece>& pieces, double count, double pct) {
   pieces.push_back(Percent(" ###", pct));
 }
 
+// A row of a count with its share, then a label and a figure.
+DataRow CountRow(int row, std::string_view label, double count, double pct, std::string_view then,
+                 std::string_view mask, double value) {
+  DataRow counted{row, {Label(label)}};
+  AddCount(counted.pieces, count, pct);
+  counted.pieces.push_back(Label(then));
+  counted.pieces.push_back(Value(mask, value));
+  return counted;
+}
+
 void AddHealthRows(std::vector<DataRow>& rows, int first_row, std::string_view first_label,
                    const HealthClasses& health) {
   for (int k = 1; k <= kHealthClasses; ++k) {
@@ -236,17 +246,12 @@ void DrawHighForestWorksRows(TextScreen& screen, const Summary& s) {
 
   AddHealthRows(rows, 17, kCoppiceHealth, s.under_coppice_health);
 
-  DataRow plan{21, {Label(" Prescriz. per ceduo sott. in part. n.  ")}};
-  AddCount(plan.pieces, s.under_coppice_plan_count, s.under_coppice_plan_pct);
-  plan.pieces.push_back(Label("  Sup. di interv.: ha "));
-  plan.pieces.push_back(Value("###,###", s.under_coppice_plan_surface));
-  rows.push_back(std::move(plan));
-
-  DataRow works{23, {Label(" Opere di miglioria in part. n.         ")}};
-  AddCount(works.pieces, s.improvement_plot_count, s.improvement_plot_pct);
-  works.pieces.push_back(Label("   Massa ritraib. mc. "));
-  works.pieces.push_back(Value("###,###", s.improvement_mass));
-  rows.push_back(std::move(works));
+  rows.push_back(CountRow(21, " Prescriz. per ceduo sott. in part. n.  ",
+                          s.under_coppice_plan_count, s.under_coppice_plan_pct,
+                          "  Sup. di interv.: ha ", "###,###", s.under_coppice_plan_surface));
+  rows.push_back(CountRow(23, " Opere di miglioria in part. n.         ", s.improvement_plot_count,
+                          s.improvement_plot_pct, "   Massa ritraib. mc. ", "###,###",
+                          s.improvement_mass));
   PutRows(screen, rows);
 }
 
@@ -273,21 +278,16 @@ void DrawCoppiceRows(TextScreen& screen, const Summary& s) {
   };
   AddHealthRows(rows, 13, kCoppiceHealth, s.coppice_health);
 
-  DataRow conifers{17, {Label(" Conifere presenti in part. n.   ")}};
-  AddCount(conifers.pieces, s.conifer_plot_count, s.conifer_plot_pct);
-  conifers.pieces.push_back(Label("     Provvigione totale: mc. "));
-  conifers.pieces.push_back(Value("###,###", s.conifer_stock));
-  rows.push_back(std::move(conifers));
+  rows.push_back(CountRow(17, " Conifere presenti in part. n.   ", s.conifer_plot_count,
+                          s.conifer_plot_pct, "     Provvigione totale: mc. ", "###,###",
+                          s.conifer_stock));
 
   AddHealthRows(rows, 18, kConiferHealth, s.conifer_health);
 
   // The surface of the works is summed exactly and shown in whole hectares.
-  DataRow works{22, {Label(" Opere di miglioria in part. n.  ")}};
-  AddCount(works.pieces, s.coppice_improvement_plot_count, s.coppice_improvement_plot_pct);
-  works.pieces.push_back(Label("      Superf. di interv.: ha "));
-  works.pieces.push_back(
-      Value("###,###", static_cast<double>(Nearest(s.coppice_improvement_surface))));
-  rows.push_back(std::move(works));
+  rows.push_back(CountRow(22, " Opere di miglioria in part. n.  ", s.coppice_improvement_plot_count,
+                          s.coppice_improvement_plot_pct, "      Superf. di interv.: ha ",
+                          "###,###", static_cast<double>(Nearest(s.coppice_improvement_surface))));
   PutRows(screen, rows);
 }
 
