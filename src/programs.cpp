@@ -4,6 +4,7 @@
 
 #include "archive/archive_programs.h"
 #include "browse/browse_programs.h"
+#include "elab/elab_programs.h"
 #include "entry/entry_programs.h"
 #include "exchange/exchange_programs.h"
 #include "help/help_programs.h"
@@ -32,6 +33,8 @@ constexpr std::array kPrograms = {
     ProgramInfo{"EXSPLQVT", RunOutsideExport, 0},
     ProgramInfo{"IMSPLQVT", RunOutsideImport, 0},
     ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
+    ProgramInfo{"SERIEQVT", RunSelectionRun, kMenuBlock},
+    ProgramInfo{"CARIEQVT", RunSummaries, 0},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},
