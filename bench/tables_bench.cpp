@@ -7,8 +7,8 @@
 #include <array>
 
 #include "bench_plots.h"
+#include "elab/elab_programs.h"
 #include "elab/spreadsheet_files.h"
-#include "elab/tables_program.h"
 #include "lib/records/plot_list.h"
 #include "lib/records/selection_record.h"
 #include "lib/summaries/summary_totals.h"

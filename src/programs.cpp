@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "archive/archive_programs.h"
 #include "browse/browse_programs.h"
-#include "elab/tables_program.h"
+#include "elab/elab_programs.h"
+#include "entry/entry_programs.h"
+#include "exchange/exchange_programs.h"
 #include "help/help_programs.h"
 #include "install/install_programs.h"
 #include "masks/mask_programs.h"
@@ -25,6 +28,13 @@ constexpr std::array kPrograms = {
     ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
     ProgramInfo{"CANCPQVT", RunPlotDeletion, 0},
     ProgramInfo{"MENUSQVT", RunRecordSheets, 0},
+    ProgramInfo{"EXPORQVT", RunPlanExport, 0},
+    ProgramInfo{"IMPORQVT", RunPlanImport, 0},
+    ProgramInfo{"EXSPLQVT", RunOutsideExport, 0},
+    ProgramInfo{"IMSPLQVT", RunOutsideImport, 0},
+    ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
+    ProgramInfo{"SERIEQVT", RunSelectionRun, kMenuBlock},
+    ProgramInfo{"CARIEQVT", RunSummaries, 0},
     ProgramInfo{"TABPAQVT", RunTables, 0},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
@@ -34,6 +44,10 @@ constexpr std::array kPrograms = {
     ProgramInfo{"INST_QVT", RunInstaller, 0},
     ProgramInfo{"DISKVER", RunDiskVerify, 0, true},
     ProgramInfo{"RASTOUT", RunRasterOut, 0, true},
+    ProgramInfo{"MENUFQVT", RunArchiveMenu, 0},
+    ProgramInfo{"CAMBIQVT", RunRevisionExtraction, 0},
+    ProgramInfo{"CONDBQVT", RunPlotDatabaseCheck, 0},
+    ProgramInfo{"AGLISQVT", RunPlanListEditor, 0},
 };
 
 }  // namespace

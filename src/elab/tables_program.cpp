@@ -2,18 +2,18 @@
 // passes over the listed plots once: a line on the screen, a row of the printed table and the
 // lines of the spreadsheet files for each. Esc pauses between two plots; End in the pause
 // leaves the files with the plots already passed.
-#include "elab/tables_program.h"
+#include "elab/elab_programs.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "elab/plot_summary_table.h"
+#include "elab/selection_files.h"
 #include "elab/selection_page.h"
 #include "elab/spreadsheet_files.h"
 #include "lib/printing/printer_setup.h"
 #include "lib/records/plot_table.h"
-#include "lib/summaries/selection_files.h"
 #include "lib/summaries/summary_totals.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
@@ -29,7 +29,8 @@ constexpr PauseStyle kTablesPause{
     .text = "  pausa: un tasto qualsiasi (tranne ESC) per ripartire  /  END-FINE per finire  ",
     .row = kStatusRow,
     .attribute = kStatusColours};
-constexpr SelectionStartStyle kTablesStart{.close_every_file = false, .pause = kTablesPause};
+constexpr SelectionFilesStyle kTablesFiles{
+    .help_command = "TOMOVIS DATIQVT\\DOCQVT x ", .shell = {}, .pause = kTablesPause};
 
 constexpr std::string_view kStopLine =
     "            BATTERE ESC PER FERMARE LA STAMPA IN QUALUNQUE MOMENTO              ";
@@ -110,7 +111,9 @@ void ShowEndScreen(Machine& machine) {
 }  // namespace
 
 Next RunTables(Machine& machine, std::string_view) {
-  const SelectionFiles files = OpenSelectionFiles(machine, kTablesStart);
+  const ArmedKeys keys(machine);
+  const SelectionFiles files = OpenSelectionFiles(machine, kTablesFiles);
+  const int plot_count = static_cast<int>(files.plots.size());
   TextScreen& screen = machine.screen();
 
   std::optional<PrintChannel> channel;
@@ -131,7 +134,7 @@ Next RunTables(Machine& machine, std::string_view) {
     machine.WaitKey();
     PrintLine(screen);
     PrintLine(screen);
-    OutputLines(*channel, TableHeadingLines(codes, files.selection, files.plot_count));
+    OutputLines(*channel, TableHeadingLines(codes, files.selection, plot_count));
   }
 
   const PlotSource plots = TablePlots(machine.store(), kPlotTableFile);

@@ -2,6 +2,7 @@
 // reads on as the user moves forwards, so that a file of any length can be read through while
 // the last 200 lines or so stay reachable backwards; Home starts again from the beginning.
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -194,12 +195,17 @@ Next RunTextPager(Machine& machine, std::string_view tail) {
   }
   const std::string path(tail);
   Disks& disks = machine.disks();
-  if (!disks.Exists(path) || disks.IsDirectory(path)) {
+  std::error_code error;
+  const auto file = disks.ResolveArgument(path);
+  if (!std::filesystem::is_regular_file(file, error)) {
     screen.Print("PRDOCQVT: il file " + path + " non si puo' aprire");
     screen.NewLine();
+    // Held until a key, or the caller's screen (or the terminal's, by hand) would take the
+    // message away before it could be read.
+    machine.WaitKey();
     return Next::End(1);
   }
-  Pager pager(machine, SplitTextLines(disks.Read(path)));
+  Pager pager(machine, SplitTextLines(disks.ReadArgument(path)));
   machine.ArmTrap(key::kF10, [&pager] { pager.OpenShell(); });
   // The shell key belongs to this pager only.
   struct Disarm {

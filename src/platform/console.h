@@ -48,6 +48,8 @@ class Console {
   // The graphics modes this console can show, as an adapter would offer them.
   virtual AdapterModes Modes() const = 0;
 
+  // The mouse as a poll finds it now; a click that began and ended since the last poll shows
+  // as held for this one, so that no click is lost.
   virtual MouseState Mouse() = 0;
   virtual void SetMouseVisible(bool visible) = 0;
 

@@ -225,8 +225,13 @@ std::optional<std::uint64_t> Disks::Size(std::string_view path) const {
   return size;
 }
 
-std::string Disks::Read(std::string_view path) const {
-  const fs::path target = Resolve(path);
+std::string Disks::Read(std::string_view path) const { return ReadAt(Resolve(path), path); }
+
+std::string Disks::ReadArgument(std::string_view path) const {
+  return ReadAt(ResolveArgument(path), path);
+}
+
+std::string Disks::ReadAt(const fs::path& target, std::string_view path) const {
   std::ifstream in(target, std::ios::binary);
   if (!in) throw FileError(std::string(path), Reason(errno ? errno : ENOENT));
   std::ostringstream buffer;

@@ -57,6 +57,8 @@ class Disks {
   // Whole-file access. Reading a missing or unreadable file throws FileError; writing replaces
   // the file only once the new content is complete on disk (written beside it, synced, renamed).
   std::string Read(std::string_view path) const;
+  // Read of a file named on a command line (ResolveArgument).
+  std::string ReadArgument(std::string_view path) const;
   void Replace(std::string_view path, std::string_view bytes) const;
   void Append(std::string_view path, std::string_view bytes) const;
   // Writes the file as Replace does, but from a file already complete on disk elsewhere.
@@ -82,6 +84,7 @@ class Disks {
   };
   Parsed Parse(std::string_view path) const;
   fs::path Locate(const Parsed& parsed, std::string_view original) const;
+  std::string ReadAt(const fs::path& target, std::string_view path) const;
   void CheckRoom(std::string_view path, const fs::path& target, std::uint64_t new_size) const;
 
   fs::path home_;

@@ -45,6 +45,9 @@ bool ProgramFilePresent(Machine& machine, std::string_view name) {
 // Starts one program and keeps the chain going until a program ends it.
 int RunChainFrom(Machine& machine, ProgramTable programs, Next next, bool child) {
   std::size_t declared = machine.SharedBlock().size();
+  // The keys armed when the chain starts (none, but for a test's observers) are all a program
+  // finds armed: no handler outlives the program that armed it.
+  const Machine::TrapTable caller_traps = machine.ArmedTraps();
   int exit_code = 0;
   while (!next.Ends()) {
     const ProgramInfo* program = FindProgram(programs, ProgramName(next.program));
@@ -59,6 +62,7 @@ int RunChainFrom(Machine& machine, ProgramTable programs, Next next, bool child)
     block.resize(std::min(declared, program->shared_bytes));
     block.resize(program->shared_bytes, 0);
     declared = program->shared_bytes;
+    machine.RestoreTraps(caller_traps);  // each program arms its own keys
     try {
       next = program->main(machine, next.tail);
     } catch (const LeaveProgram& leave) {

@@ -103,6 +103,7 @@ class Machine {
   // The armed traps, taken away while a child program runs and given back after it.
   using TrapTable = std::map<Key, std::function<void()>>;
   TrapTable TakeTraps() { return std::exchange(traps_, {}); }
+  const TrapTable& ArmedTraps() const { return traps_; }
   void RestoreTraps(TrapTable traps) { traps_ = std::move(traps); }
 
   // --- Time and sound ---

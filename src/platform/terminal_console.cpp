@@ -41,7 +41,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr const char* kRoomMessage = "Allargare la finestra ad almeno 80 x 25";
 // How long the rest of an escape sequence may take to arrive before a lone Esc is the Esc key.
-constexpr int kSequenceWaitMs = 15;
+constexpr int kSequenceWaitMs = 50;  // unnoticed by a person, long enough for a loaded machine
 // Redraws at most this often; a sixel picture is heavy, so it is redrawn less often.
 constexpr double kTextFrame = 1.0 / 60;
 constexpr double kSixelFrame = 1.0 / 10;
@@ -617,7 +617,7 @@ bool TerminalConsole::WaitForKey(double timeout_seconds) { return Fill(timeout_s
 MouseState TerminalConsole::Mouse() {
   pollfd fd{STDIN_FILENO, POLLIN, 0};
   while (::poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN)) ReadInput();
-  return decoder_.mouse();
+  return decoder_.ReadMouse();
 }
 
 // A terminal can only beep. A tone waits for the one before it to end, so that a sequence of

@@ -256,13 +256,23 @@ void TerminalKeyDecoder::MouseReport(int code, int column, int row, bool release
   if (code & 32) return;                    // motion with a button held: only the place changes
   constexpr int kButtonBits[] = {1, 4, 2};  // left, middle, right as the PC counts them
   const int button = code & 3;
-  if (button == 3) {
-    mouse_.buttons = 0;  // X10 reports a release without saying which button
-  } else if (release) {
-    mouse_.buttons &= ~kButtonBits[button];
-  } else {
+  // X10 reports a release without saying which button.
+  const int released = button == 3 ? mouse_.buttons : release ? kButtonBits[button] : 0;
+  if (button != 3 && !release) {
     mouse_.buttons |= kButtonBits[button];
+    unseen_presses_ |= kButtonBits[button];
+    deferred_releases_ &= ~kButtonBits[button];
   }
+  deferred_releases_ |= released & unseen_presses_;
+  mouse_.buttons &= ~(released & ~unseen_presses_);
+}
+
+MouseState TerminalKeyDecoder::ReadMouse() {
+  const MouseState state = mouse_;
+  mouse_.buttons &= ~deferred_releases_;
+  unseen_presses_ = 0;
+  deferred_releases_ = 0;
+  return state;
 }
 
 }  // namespace qvt

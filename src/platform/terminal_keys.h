@@ -24,7 +24,10 @@ class TerminalKeyDecoder {
   void Settle();
 
   std::deque<Key>& keys() { return keys_; }
-  const MouseState& mouse() const { return mouse_; }
+  // The mouse as a program polls it. A button pressed and released again before this was
+  // asked (a quick click whose two reports came in one read) still shows as held once, so
+  // that no click is lost between two polls.
+  MouseState ReadMouse();
 
  private:
   // Decodes one key or sequence at the start of `bytes`; returns the bytes used, 0 when the
@@ -40,6 +43,8 @@ class TerminalKeyDecoder {
   std::string pending_;
   std::deque<Key> keys_;
   MouseState mouse_{.present = true};
+  int unseen_presses_ = 0;     // buttons pressed since the last ReadMouse
+  int deferred_releases_ = 0;  // and released again before it
 };
 
 }  // namespace qvt

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "elab/tables_program.h"
+#include "elab/elab_programs.h"
 #include "lib/records/plot_list.h"
 #include "lib/records/plot_table.h"
 #include "lib/stand/stand_fixture.h"

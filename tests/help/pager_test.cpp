@@ -118,8 +118,11 @@ TEST_F(TextPager, TheShellKeyAndTheTitlesAfterIt) {
 TEST_F(TextPager, WithoutAFileItSaysHowToUseItOrNamesTheFileItCannotOpen) {
   EXPECT_EQ(pc.Run("PRDOCQVT"), 0);
   EXPECT_THAT(pc.Screen(), HasSubstr("Uso: PRDOCQVT pathname (del file da visualizzare)"));
+  // The message stays until a key.
+  pc.console.Type("x");
   EXPECT_NE(pc.Run("PRDOCQVT DATIQVT\\MANCA.TAB"), 0);
   EXPECT_THAT(pc.Screen(), HasSubstr("DATIQVT\\MANCA.TAB"));
+  EXPECT_EQ(pc.console.KeysLeft(), 0u);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ TEST(Disks, PathsResolveWithoutRegardToCaseAndNewFilesAreUpperCase) {
   EXPECT_EQ(disks.Resolve("..\\QVT\\.\\X"), home.path() / "C/QVT/X");
   EXPECT_EQ(disks.Resolve("LPT1"), home.path() / "LPT1");
   EXPECT_EQ(disks.CurrentDirectory(), "C:\\QVT");
+  // A name on a command line may also be an ordinary Linux path.
+  EXPECT_EQ(disks.ReadArgument((home.path() / "C/QVT/DATIQVT/CodQvt.Mdb").string()), "x");
 }
 
 TEST(Disks, NoPathLeadsOutOfItsDriveAndNoNameHoldsAPath) {

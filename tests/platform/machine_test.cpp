@@ -69,7 +69,9 @@ TEST(Machine, PrintOutputReportsAFailedWrite) {
 }
 
 // Programs for the hand-over tests.
-Next SetsWord(Machine& machine, std::string_view) {
+Next SetsWord(Machine& machine, std::string_view tail) {
+  machine.ArmTrap("t", [] { FAIL() << "a trap outlived its program"; });
+  if (tail == "key") return Next::Program("READER", "key");
   machine.SetSharedWord(0, 6);
   machine.SetSharedWord(1, 99);
   return Next::Program("READER");
@@ -80,6 +82,7 @@ Next ReadsWords(Machine& machine, std::string_view tail) {
   g_words[1] = machine.SharedWord(1);
   if (tail == "fail") throw FileError("DATIQVT\\DEFQVT.TAB", "record 14 danneggiato");
   if (tail == "deep") machine.Leave(Next::End(7));
+  if (tail == "key") return Next::End(machine.WaitKey() == "t" ? 4 : 5);
   return Next::End(3);
 }
 Next Menu(Machine& machine, std::string_view) {
@@ -105,6 +108,11 @@ TEST_F(HandOver, TheSharedBlockPassesAsFarAsBothDeclareIt) {
   EXPECT_EQ(pc.Run("WRITER"), 3);
   EXPECT_EQ(g_words[0], 6);
   EXPECT_EQ(g_words[1], 0);  // beyond what the writer declares
+}
+
+TEST_F(HandOver, TrapsDoNotOutliveTheirProgram) {
+  pc.console.Type("t");
+  EXPECT_EQ(pc.Run("WRITER key"), 4);
 }
 
 TEST_F(HandOver, LeavingFromDeepInsideEndsWhereTheProgramSays) {

@@ -40,6 +40,8 @@ class MainMenuTest : public ::testing::Test {
     for (const char* file : {"CONFAQVT.EXE", "MENUEQVT.EXE", "TOMOVIS.EXE"}) {
       pc.home.Write(std::string("C/QVT/") + file, "program");
     }
+    // Entry 2 stands for an entry whose program is not installed.
+    std::filesystem::remove(pc.home.path() / "C/QVT/GESCFQVT.EXE");
     g_choice_seen = -1;
     g_viewer_runs = 0;
   }

@@ -5,7 +5,9 @@
 
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/test_pc.h"
 #include "support/tmux.h"
@@ -43,6 +45,32 @@ class MenuInATerminal : public ::testing::Test {
     EXPECT_EQ(terminal_->Format("#{cursor_flag},#{alternate_on}"), "1,0");
   }
 
+  // Row and column (from 1) where `text` first stands on the screen; 0, 0 when it does not.
+  std::pair<int, int> Find(const std::string& text) const {
+    std::istringstream screen(terminal_->Screen());
+    int row = 1;
+    for (std::string line; std::getline(screen, line); ++row) {
+      const std::size_t at = line.find(text);
+      if (at == std::string::npos) continue;
+      int column = 1;  // count characters, not bytes: the frame is drawn in UTF-8
+      for (std::size_t i = 0; i < at; ++i) column += (line[i] & 0xC0) != 0x80;
+      return {row, column};
+    }
+    return {0, 0};
+  }
+  // A left click at a cell, as the terminal reports it (press, then release).
+  void Click(int row, int column) {
+    const std::string at = std::to_string(column) + ";" + std::to_string(row);
+    terminal_->Type("\x1b[<0;" + at + "M");
+    terminal_->Type("\x1b[<0;" + at + "m");
+  }
+  std::string Row(int row) const {
+    std::istringstream screen(terminal_->Screen());
+    std::string line;
+    for (int r = 1; r <= row && std::getline(screen, line);) ++r;
+    return line;
+  }
+
   TestHome home_;
   std::unique_ptr<TmuxTerminal> terminal_;
 };
@@ -65,6 +93,40 @@ TEST_F(MenuInATerminal, TheShellKeyLeavesTheMenuAsItWasAndTheWayOutLeavesASaneTe
   ASSERT_TRUE(terminal_->WaitFor("$ ")) << terminal_->Screen();
   EXPECT_THAT(terminal_->Screen(), Not(HasSubstr("ESC per uscire")));
   ExpectSaneTerminal();
+}
+
+TEST_F(MenuInATerminal, TheDocumentationFollowsLinksByKeyAndByClickAndGivesTheMenuBack) {
+  terminal_->SendKeys({"Up", "Up"});
+  ASSERT_TRUE(terminal_->WaitFor(">>>  *  VISIONE della DOCUMENTAZIONE"));
+  const std::string menu = terminal_->ScreenWithColours();
+  terminal_->SendKeys({"Enter"});
+  ASSERT_TRUE(terminal_->WaitFor("Confermi la scelta"));
+  terminal_->SendKeys({"s"});
+  ASSERT_TRUE(terminal_->WaitFor("Help  Q.V.T.")) << terminal_->Screen();
+  const std::string index_title = Row(4);
+
+  // By key: the cursor starts on the first cell of the text (row 4, column 2).
+  const auto [keys_row, keys_column] = Find(" SISTEMA ");
+  ASSERT_GT(keys_row, 4) << terminal_->Screen();
+  std::vector<std::string> moves(static_cast<std::size_t>(keys_row - 4), "Down");
+  moves.insert(moves.end(), static_cast<std::size_t>(keys_column + 1 - 2), "Right");
+  moves.push_back("Enter");
+  terminal_->SendKeys(moves);
+  ASSERT_TRUE(terminal_->WaitFor("IL SISTEMA")) << terminal_->Screen();
+  EXPECT_THAT(Row(4), HasSubstr("IL SISTEMA"));
+  terminal_->SendKeys({"BSpace"});
+  ASSERT_TRUE(terminal_->WaitFor(index_title)) << terminal_->Screen();
+  EXPECT_EQ(Row(4), index_title);
+
+  // By mouse: a click on the link, then on the last button.
+  const auto [click_row, click_column] = Find(" TASTI ");
+  ASSERT_GT(click_row, 4) << terminal_->Screen();
+  Click(click_row, click_column + 2);
+  ASSERT_TRUE(terminal_->WaitFor("I TASTI")) << terminal_->Screen();
+  EXPECT_THAT(Row(4), HasSubstr("I TASTI"));
+  Click(24, 76);
+  ASSERT_TRUE(terminal_->WaitFor(">>>  *  VISIONE della DOCUMENTAZIONE")) << terminal_->Screen();
+  EXPECT_EQ(terminal_->ScreenWithColours(), menu);
 }
 
 TEST_F(MenuInATerminal, CtrlCInTheMenuLeavesASaneTerminal) {

@@ -99,18 +99,23 @@ TEST(TerminalKeys, MouseReportsMoveThePointerAndHoldTheButtons) {
       {"\x1b[<64;1;1M", 6, 20, 2},            // the wheel is no button and no move
       {"\x1b[<2;1;1m\x1b[<1;3;4M", 4, 3, 4},  // middle
       {"\x1b[<1;3;4m", 4, 3, 0},
-      {"\x1b[M\x20\x27\x23", 3, 7, 1},                // X10 report: left at column 7, row 3
-      {"\x1b[M\x23\x27\x23", 3, 7, 0},                // X10 release
-      {"\x1b[<0;200;90M\x1b[<0;200;90m", 25, 80, 0},  // outside the 80 x 25 screen
+      {"\x1b[M\x20\x27\x23", 3, 7, 1},  // X10 report: left at column 7, row 3
+      {"\x1b[M\x23\x27\x23", 3, 7, 0},  // X10 release
+      // A quick click, both reports in one read, outside the 80 x 25 screen: held for one poll.
+      {"\x1b[<0;200;90M\x1b[<0;200;90m", 25, 80, 1},
+      {"", 25, 80, 0},
+      {"\x1b[<0;5;5M\x1b[<0;5;5m\x1b[<0;6;5M", 5, 6, 1},  // clicked, then pressed again
+      {"", 5, 6, 1},
   };
   for (const auto& step : kSteps) {
     decoder.Feed(step.bytes);
-    EXPECT_EQ(decoder.mouse().row, step.row) << KeyName(step.bytes);
-    EXPECT_EQ(decoder.mouse().column, step.column) << KeyName(step.bytes);
-    EXPECT_EQ(decoder.mouse().buttons, step.buttons) << KeyName(step.bytes);
+    const MouseState mouse = decoder.ReadMouse();
+    EXPECT_EQ(mouse.row, step.row) << KeyName(step.bytes);
+    EXPECT_EQ(mouse.column, step.column) << KeyName(step.bytes);
+    EXPECT_EQ(mouse.buttons, step.buttons) << KeyName(step.bytes);
   }
   EXPECT_TRUE(decoder.keys().empty());
-  EXPECT_TRUE(decoder.mouse().present);
+  EXPECT_TRUE(decoder.ReadMouse().present);
 }
 
 }  // namespace

@@ -21,13 +21,12 @@ struct TestPlan {
   std::string name;
 };
 
-// The code table holds these plans and codes (and one species code, so that other types
-// follow the plans).
+// The code table holds only these plans and codes (and one species code, so that other types
+// follow the plans): the installed table is replaced.
 inline void WritePlans(Machine& machine, const std::vector<TestPlan>& plans,
                        const std::vector<CodeRecord>& other_codes = {}) {
   IndexedTableStore& store = machine.store();
-  store.Close(kCodeTableFile);
-  machine.disks().Delete(kCodeDatabase);  // only these: not the installed code list
+  machine.disks().Delete(kCodeDatabase);  // a table of these codes alone, not the installed one
   store.OpenTable(kCodeDatabase, kCodeTableName, CodeRecordLayout(), kCodeTableFile);
   store.CreateIndex(kCodeTableFile, kCodeTypeIndex, false, {"TIPOREC"});
   store.CreateIndex(kCodeTableFile, kCodeIndex, true, {"TIPOREC", "CODIREC"});

@@ -1,0 +1,15 @@
+// The entry programs of the plot records.
+#pragma once
+
+#include <string_view>
+
+#include "entry/plot_entry_block.h"
+#include "platform/machine.h"
+
+namespace qvt {
+
+// GESCFQVT: high-forest and unwooded plots on masks F1 to F6; shares PlotEntryBlock with the
+// tally sheet.
+Next RunHighForestEntry(Machine& machine, std::string_view tail);
+
+}  // namespace qvt

@@ -1,0 +1,463 @@
+#include "entry/high_forest_entry.h"
+
+#include <algorithm>
+
+#include "lib/masks/entry_keys.h"
+#include "lib/numbers/number_text.h"
+#include "lib/numbers/rounding.h"
+#include "lib/qvtlib/adapter_file.h"
+#include "lib/records/environment_file.h"
+#include "lib/records/mask_screen.h"
+#include "lib/records/plot_table.h"
+#include "lib/stand/stand_facts.h"
+#include "platform/cp437.h"
+#include "platform/text.h"
+
+namespace qvt {
+namespace {
+
+using namespace plot;
+
+constexpr std::string_view kStartScreen = "DATIQVT\\MASC-F.MAS";
+constexpr std::string_view kComputedHelp =
+    "            CAMPO CALCOLATO AUTOMATICAMENTE             ";
+// "≤" is byte F3 of code page 437.
+constexpr std::string_view kStaturesHelp =
+    "Statura Attuale \xF3 Statura Colturale \xF3 Statura Attuale+2 ";
+constexpr std::string_view kNoDiameterHelp =
+    "             Diametro max. attuale = 00                 ";
+constexpr std::string_view kNavigationStart = " ESC per uscire      Pgup Pgdn ";
+constexpr std::string_view kNavigationEnd = "  per spostarsi     RETURN per confermare ";
+
+// The masks of the program: the first is the coppice form for a coppice record.
+std::string MaskFile(int mask, int method) {
+  if (mask == hf_mask::kPlot && method >= 5) return "DATIQVT\\MASC-C1.MAS";
+  return "DATIQVT\\MASC-F" + std::to_string(mask) + ".MAS";
+}
+
+std::span<const NamedRule> RulesOf(int mask) {
+  switch (mask) {
+    case 1:
+      return MaskF1Rules();
+    case 2:
+      return MaskF2Rules();
+    case 3:
+      return MaskF3Rules();
+    case 4:
+      return MaskF4Rules();
+    case 5:
+      return MaskF5Rules();
+    default:
+      return MaskF6Rules();
+  }
+}
+
+void MakeComputed(FieldDefinition& field) { field.SetText(definition::kComputedFlag, " C"); }
+
+std::vector<MaskRange> RangesOf(const PlotEntryBlock& block) {
+  std::vector<MaskRange> ranges;
+  for (int m = 0; m < kHighForestMasks; ++m) {
+    ranges.push_back({block.first_field[m], block.last_field[m]});
+  }
+  return ranges;
+}
+
+}  // namespace
+
+HighForestEntry::HighForestEntry(Machine& machine, PlotEntryBlock& block,
+                                 const FieldDefinitionFile& fields)
+    : machine(machine), block(block), fields(fields) {}
+
+std::string HighForestEntry::MaskScreenPath() {
+  return MaskFile(engine->mask, SurveyMethod(record()));
+}
+
+void HighForestEntry::SetUpField(FieldDefinition& field) {
+  const int survey = SurveyMethod(record());
+  const bool tallied_or_estimated = survey < survey::kNone;
+  const bool even_aged = IsEvenAged(record());
+  const std::string code = field.Code();
+  if (code == "ETMN" && tallied_or_estimated && !even_aged) {
+    field.SetText(definition::kHelpLine, kComputedHelp);
+    MakeComputed(field);
+  } else if (code == "SCOL" && tallied_or_estimated) {
+    if (even_aged) {
+      MakeComputed(field);
+      field.SetText(definition::kHelpLine, kComputedHelp);
+    } else {
+      field.SetText(definition::kHelpLine, kStaturesHelp);
+    }
+  } else if (code == "DMAT" && survey == survey::kNone) {
+    field.SetText(definition::kHelpLine, kNoDiameterHelp);
+    field.SetRight(definition::kMinValue, "0");
+  } else if (code == "PROF" && survey == survey::kEstimate) {
+    MakeComputed(field);
+  } else if (code == "PER" && (IsTallied(record()) || survey == survey::kNone)) {
+    MakeComputed(field);  // the tally sheet works the shares out, or there are none
+  } else if ((code == "TIF1" || code == "TIF2" || code == "SPE") && survey == survey::kNone &&
+             engine->mask == hf_mask::kPlot) {
+    MakeComputed(field);
+  }
+}
+
+void HighForestEntry::EnterField() {
+  const std::string code = field().Code();
+  if (engine->current == engine->First() && engine->mask == hf_mask::kPlot) {
+    ShowPlanCode(field().Row(), field().Column());
+  }
+  if (code == "PAR1" && !engine->record_loaded) {
+    machine.Beep();
+    record().SetText(PAR1, " ");
+  } else if (code == "SCOL" && SurveyMethod(record()) < survey::kNone && IsEvenAged(record())) {
+    record().SetText(SCOL, "00");
+  }
+}
+
+void HighForestEntry::AfterStatusLine() {
+  if (field().Code() != "PAR1") return;
+  machine.screen().Put(
+      kStatusRow, 51,
+      engine->record_loaded ? "/SPAZIO-ENTER per CONSULT." : "/ ENTER PER CONSULTAZIONE ",
+      Attribute(31, 1));
+  machine.screen().SetColors(15, 0);
+}
+
+void HighForestEntry::ShowPlanCode(int row, int column) {
+  machine.screen().Put(row, column,
+                       std::string(record().Text(PIAS)) + "_" + std::string(record().Text(REVP)),
+                       Attribute(0, 7));
+  machine.screen().SetColors(15, 0);
+}
+
+void HighForestEntry::StoreAndCheck() {
+  element_i = std::max(1, field().FirstSubscript());
+  element_j = std::max(1, field().SecondSubscript());
+  method = SurveyMethod(record());
+  engine->code_found = 1;
+  engine->value_accepted = true;
+  const std::string code = field().Code();
+  if (code != "SPE") value() = std::string(Trim(value()));
+  for (const NamedRule& named : RulesOf(engine->mask)) {
+    if (named.code == code) {
+      named.rule(*this);
+      break;
+    }
+  }
+  // Masks 2 to 6 repeat the plot identification in fields of their own.
+  if (engine->mask > hf_mask::kPlot) {
+    if (code == "PIAS") {
+      Fetch(PIAS);
+      engine->value_accepted = true;
+      engine->code_found = 1;
+    } else if (code == "REVP" || code == "PAR1" || code == "PAR2" || code == "SUBP") {
+      Fetch(Column{PlotColumnNumber(code)});
+    } else if (code == "ANNO") {
+      value() = std::to_string(SurveyYear(record()));
+    }
+  }
+}
+
+bool HighForestEntry::BeforeStep() {
+  if (engine->key == " " && field().Code() == "PAR1") {
+    // A blank on the plot number: a new record begins.
+    engine->record_loaded = false;
+    engine->mask = hf_mask::kPlot;
+    engine->ShowMask();
+    ShowPlanCode(4, 31);
+    return true;
+  }
+  return false;
+}
+
+bool HighForestEntry::OnKey() {
+  if (engine->key == key::kEnter && field().Code() == "PAR1" && engine->mask == hf_mask::kPlot &&
+      !engine->record_loaded) {
+    BrowsePlots();
+    engine->mask_shown = true;
+    last_plot_key.clear();
+    return true;
+  }
+  return false;
+}
+
+bool HighForestEntry::LeaveMaskForward() {
+  const int survey = SurveyMethod(record());
+  if (engine->mask == hf_mask::kStand && IsTallied(record())) {
+    HandOverToTallySheet(hf_mask::kTally);
+  }
+  if (engine->mask == hf_mask::kStand && survey > survey::kRelascope) {
+    engine->GoToMask(hf_mask::kStandValues);
+  } else {
+    engine->GoToMask(engine->mask + 1);
+  }
+  return true;
+}
+
+bool HighForestEntry::PreviousMask() {
+  const int mask = engine->mask;
+  if (mask < hf_mask::kStand) return true;
+  if (mask == hf_mask::kStandValues && !IsTallied(record())) {
+    engine->GoToMask(hf_mask::kStand);
+  } else if (mask == hf_mask::kStandValues && !Browsing()) {
+    HandOverToTallySheet(hf_mask::kCubedTally);
+  } else {
+    engine->GoToMask(mask - 1);
+  }
+  value().clear();
+  return true;
+}
+
+int HighForestEntry::BackTarget(int here) {
+  const FieldDefinition& at = fields.Record(here);
+  const std::string code = at.Code();
+  const int survey = SurveyMethod(record());
+  const std::string_view structure = record().Text(FRST);
+  // Back over the structural series that do not apply to the plot.
+  if (code == "ACCI" && survey > survey::kRelascope) return engine->FieldOf("DIS2");
+  if (code == "ACCI" && (structure.starts_with("DISE") || structure.starts_with("CONF"))) {
+    return engine->FieldOf("STd", 7);
+  }
+  if (code == "NTc" && at.FirstSubscript() == 1 && IsEvenAged(record())) {
+    return engine->FieldOf("DIS2");
+  }
+  // Back over the estimated stock, which is computed or does not apply.
+  if (code == "INCR") return engine->FieldOf("PROU");
+  // The first felling year is the first field of the plan.
+  if (code == "AUFU" && at.FirstSubscript() == 1) return here;
+  return here - 1;
+}
+
+void HighForestEntry::Abandon() { ConfirmAbandon(*engine); }
+
+int HighForestEntry::CursorOffset() {
+  switch (engine->mask) {
+    case hf_mask::kPlot:
+      return 2;  // the plot number, after the plan code
+    case hf_mask::kStand:
+      return 5;  // after the plot identification it repeats
+    default:
+      return 0;
+  }
+}
+
+std::string_view HighForestEntry::ZeroMark(const FieldDefinition& field) {
+  if (engine->mask != hf_mask::kTally && engine->mask != hf_mask::kCubedTally) return {};
+  const std::string code = field.Code();
+  if (code == "NA") return "____";
+  if (code == "NATS") return "______";
+  if (code == "NACD") return "_____";
+  return {};
+}
+
+void HighForestEntry::EndOfRecord() {
+  machine.Beep();
+  engine->mask = hf_mask::kCuttingPlan;
+  engine->ShowMaskValues();
+  engine->StatusLine("            SALVATAGGIO SCHEDA SU DISCO ?  (S/N)          ", 31, 1);
+  machine.DiscardKeys(100);
+  const Key answer = Upper(machine.WaitKey());
+  if (engine->data_incomplete) {
+    machine.Tone(kMissTone, 2);
+    engine->StatusLine("                INSERTIMENTO DATI INCOMPLETO              ", 30, 4);
+    machine.Pause(1);
+    engine->current = engine->First();
+    engine->data_incomplete = false;
+  } else if (answer == "S") {
+    Save();
+    engine->mask = hf_mask::kPlot;
+    engine->current = engine->First();
+  } else {
+    engine->current = engine->First();
+  }
+  machine.screen().SetColors(15, 0);
+  engine->key.clear();
+  if (engine->mask == hf_mask::kPlot) {
+    record() = blank_template;
+    engine->record_loaded = false;
+    engine->ShowMask();
+  }
+}
+
+// --- Vocabulary ---
+
+Field HighForestEntry::ColumnField() const {
+  const std::string code = engine->field.Code();
+  const Column column{std::max(0, PlotColumnNumber(code))};
+  if (column.info().name == "NA") return column(element_i, element_j);
+  return column(std::min(element_i, column.info().elements));
+}
+
+void HighForestEntry::StoreOrFetch() { StoreOrFetch(ColumnField()); }
+
+void HighForestEntry::StoreOrFetch(Field field) {
+  if (value().empty()) {
+    Fetch(field);
+  } else {
+    Store(field);
+  }
+}
+
+void HighForestEntry::Store() { Store(ColumnField()); }
+
+void HighForestEntry::Plain() {
+  StoreOrFetch();
+  Normalise();
+  Store();
+}
+
+bool HighForestEntry::Lookup() {
+  code_buffer.code = CodeKey(value());
+  bool found = engine->code_found == 1;
+  LookupCode(machine, field().FieldCode(), field().Text(definition::kLookupMode), value(),
+             engine->value_accepted, code_buffer, found);
+  engine->code_found = found ? 1 : 0;
+  return found;
+}
+
+double HighForestEntry::Number(Field field) const { return Val(record().Text(field)); }
+double HighForestEntry::ValueNumber() const { return Val(engine->value); }
+bool HighForestEntry::Blank(Field field) const { return IsBlankText(record().Text(field)); }
+
+void HighForestEntry::SendCursorTo(std::string_view code, int element) {
+  const int target = engine->FieldOf(code, element);
+  if (target == 0) return;
+  // The display step advances from here onto the target.
+  engine->current = target - 1;
+  engine->value_accepted = true;
+  engine->code_found = 1;
+}
+
+void HighForestEntry::Message(std::string_view text) { engine->MessageLine(text); }
+
+void HighForestEntry::NavigationLine() {
+  if (Browsing()) return;
+  std::string line(kNavigationStart);
+  line += "\x1b \x18 \x19 \x1a";
+  line += kNavigationEnd;
+  machine.screen().Put(kMessageRow, 1, line, Attribute(15, 0));
+}
+
+void HighForestEntry::Save() {
+  SavePlotRecord(machine.store(), record(), blank_template);
+  engine->record_loaded = false;
+  if (engine->mask == hf_mask::kCuttingPlan) {
+    PrepareNextPlot(record(), configured_plan);
+    remembered_plot = "     ";
+    engine->end_allowed = false;
+  }
+}
+
+void HighForestEntry::HandOverToTallySheet(int tally_mask) {
+  block.current_mask = static_cast<std::int16_t>(tally_mask);
+  Save();
+  machine.SharedBlock() = BlockBytes(block);
+  // The plot table and the code table stay open for the tally sheet.
+  machine.Leave(Next::Program(std::string(kTallySheetProgram)));
+}
+
+void HighForestEntry::PageKeys(const Key& leaving_key) {
+  value().clear();
+  if (Browsing()) return;
+  if (method == survey::kNone && !DisplayOnly()) {
+    engine->StatusLine("                  SALVATAGGIO DATI       (S/N)            ", 14, 4);
+    machine.Beep();
+    const Key answer = Upper(machine.WaitKey());
+    if (answer != "S") {
+      engine->UndoAdvance();
+      engine->key.clear();
+      return;
+    }
+    engine->StatusLine("              SALVATAGGIO DATI SU DISCO                   ", 15, 1);
+    Save();
+    machine.Pause(1);
+    value().clear();
+    engine->mask = hf_mask::kPlot;
+    engine->GoToMask(hf_mask::kPlot);
+    ShowPlanCode(4, 31);
+    engine->current = engine->First() + 2;
+    engine->key.clear();
+    return;
+  }
+  if (leaving_key == key::kPageUp) {
+    PreviousMask();
+    if (engine->mask != hf_mask::kCubedTally) engine->key = key::kEnter;
+  } else if (leaving_key == key::kPageDown) {
+    int target = engine->mask;
+    if (engine->mask == hf_mask::kStand && method == survey::kNone) {
+      target = hf_mask::kStandValues;
+    } else if (engine->mask < hf_mask::kCuttingPlan && engine->mask != hf_mask::kStand) {
+      target = engine->mask + 1;
+    }
+    if (method < survey::kNone && engine->mask == hf_mask::kStand && engine->value_accepted) {
+      HandOverToTallySheet(hf_mask::kTally);
+    }
+    engine->GoToMask(target);
+  } else if (leaving_key == key::kHome) {
+    engine->GoToMask(hf_mask::kPlot);
+  } else if (leaving_key == key::kEnd && engine->mask == hf_mask::kCuttingPlan) {
+    engine->StatusLine("           SALVATAGGIO DATI PIEDILISTA SU DISCO           ", 15, 1);
+    Save();
+    machine.Pause(2);
+    engine->StatusLine("        Battere un tasto qualsiasi per continuare         ", 31, 4);
+    machine.WaitKey();
+    engine->GoToMask(hf_mask::kPlot);
+  }
+}
+
+// --- The program ---
+
+Next RunHighForestEntry(Machine& machine, std::string_view /*tail*/) {
+  PlotEntryBlock block = BlockFromBytes(machine.SharedBlock());
+  const bool resume = block.current_mask >= 1 && block.current_mask <= kHighForestMasks;
+  TextScreen& screen = machine.screen();
+  if (!resume) {
+    block = PlotEntryBlock{};
+    machine.SetScreenMode(0);
+    screen.SetActivePage(0);
+    screen.SetVisiblePage(0);
+    screen.SetColors(15, 0);
+    screen.ClearPage();
+    screen.Locate(1, 1);
+    screen.SetCursor(false);
+    if (machine.disks().Exists(kStartScreen)) LoadMaskScreen(machine, kStartScreen);
+    block.heights = ReadHeightTables(machine.disks());
+    block.volumes = ReadVolumeTables(machine.disks());
+    block.models = ReadModelTables(machine.disks());
+  }
+  if (!resume || !machine.store().IsOpen(kPlotTableFile)) OpenPlotTable(machine);
+  const FieldDefinitionFile fields = FieldDefinitionFile::Read(machine.disks());
+  if (!resume) {
+    const auto headers = fields.MaskHeaders();
+    for (int m = 0; m < kHighForestMasks; ++m) {
+      block.first_field[m] = static_cast<std::int16_t>(headers[m].first);
+      block.last_field[m] = static_cast<std::int16_t>(headers[m].last);
+    }
+    block.adapter_code = static_cast<std::int16_t>(ReadAdapterCode(machine));
+  }
+
+  HighForestEntry entry(machine, block, fields);
+  MaskEngine engine(machine, fields, RangesOf(block), entry);
+  entry.engine = &engine;
+  engine.end_from_mask = hf_mask::kStandValues;
+  engine.blank_comma_last_mask = hf_mask::kCubedTally;
+  if (resume) {
+    engine.record_loaded = true;
+    engine.mask = block.current_mask;
+    entry.configured_plan = entry.record().PlanCode();
+    entry.blank_template.SetText(PIAS, entry.record().Text(PIAS));
+    entry.blank_template.SetText(REVP, entry.record().Text(REVP));
+    engine.ShowMask();
+    engine.ShowMaskValues();
+    engine.current = engine.First();
+  } else {
+    entry.configured_plan = ReadConfiguredPlan(machine.disks(), entry.record()).value_or("");
+    entry.blank_template = entry.record();
+  }
+  ArmEntryKeys(engine, EntryKeyStyle{}, block.adapter_code);
+  if (!resume) engine.ShowMask();
+  engine.key.clear();
+  entry.record().SetText(UNDS, "_");
+  engine.Run();
+}
+
+}  // namespace qvt

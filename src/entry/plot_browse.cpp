@@ -1,0 +1,212 @@
+// The plot key check of mask F1 and the browse through the stored plots of the plan.
+#include <optional>
+
+#include "entry/high_forest_entry.h"
+#include "lib/records/plot_table.h"
+#include "lib/stand/stand_facts.h"
+#include "platform/cp437.h"
+
+namespace qvt {
+namespace {
+
+using namespace plot;
+
+constexpr int kCoppiceRecord = 5;
+constexpr int kBrowseMarkColumn = 63;
+constexpr int kBrowseMessageColumn = 51;
+
+std::vector<std::string> KeyValues(const PlotRecord& record) {
+  return {std::string(record.Text(PIAS)), std::string(record.Text(REVP)),
+          std::string(record.Text(PAR1)), std::string(record.Text(PAR2)),
+          std::string(record.Text(SUBP))};
+}
+
+bool IsCoppice(const PlotRecord& record) { return SurveyMethod(record) >= kCoppiceRecord; }
+
+void ShowBrowsePrompt(HighForestEntry& e) {
+  TextScreen& screen = e.machine.screen();
+  screen.Put(25, 1,
+             "  CONSULTAZIONE: un tasto qualsiasi per continuare / battere ESC per terminare  ",
+             Attribute(14, 4));
+  screen.Put(1, kBrowseMarkColumn, "FUSTAIA/INC./PRAT.", Attribute(14, 2));
+  screen.SetCursor(false);
+}
+
+void ShowBrowsedRecord(HighForestEntry& e) {
+  MaskEngine& engine = *e.engine;
+  if (IsCoppice(e.record())) engine.mask = hf_mask::kPlot;
+  engine.ShowMask();
+  ShowBrowsePrompt(e);
+  if (IsCoppice(e.record())) {
+    e.machine.Tone(150, 5);
+    e.machine.screen().Put(1, kBrowseMarkColumn, "    C E D U O     ", Attribute(14, 3));
+  }
+  engine.ShowMaskValues();
+  e.machine.screen().SetCursor(false);
+}
+
+void ShowBrowsedMask(HighForestEntry& e, int mask) {
+  e.engine->GoToMask(mask);
+  ShowBrowsePrompt(e);
+}
+
+}  // namespace
+
+void HighForestEntry::CheckPlotKey() {
+  IndexedTableStore& store = machine.store();
+  const std::string key = record().PlanCode() + record().PlotNumber();
+  const int subplot_field = engine->current;
+  if (key == last_plot_key && !engine->mask_shown && engine->record_loaded) return;
+  record_exists = false;
+  store.SeekEqual(kPlotTableFile, KeyValues(record()));
+  const bool found = !store.AtEnd(kPlotTableFile);
+  PlotRecord typed = record();
+  for (const Column c : {PIAS, UNDS, REVP, PAR1, PAR2, SUBP}) {
+    blank_template.SetText(c(1), typed.Text(c(1)));
+  }
+  if (!found) {
+    record() = blank_template;
+    stored_method = 0;
+    engine->ShowMask();
+    ShowPlanCode(4, 31);
+    machine.screen().Put(4, 74, record().PlotNumber(), Attribute(0, 7));
+    machine.screen().SetColors(15, 0);
+  } else {
+    record() = PlotRecord(store.Retrieve(kPlotTableFile));
+    record_exists = true;
+    stored_method = SurveyMethod(record());
+    if (IsCoppice(record())) {
+      // A coppice plot is not edited here: the plot number is asked again on the high-forest form.
+      machine.Tone(kMissTone, 2);
+      engine->StatusLine("          Particella già esistente di tipo CEDUO          "_pc, 31, 2);
+      machine.Pause(3);
+      machine.screen().SetColors(15, 0);
+      engine->code_found = 2;
+      remembered_plot = "     ";
+      engine->record_loaded = false;
+      blank_template.SetText(PAR1, " ");
+      blank_template.SetText(PAR2, "   ");
+      blank_template.SetText(SUBP, " ");
+      record() = blank_template;
+      engine->ShowMask();
+      ShowPlanCode(4, 31);
+      last_plot_key.clear();
+      engine->current = engine->FieldOf("PAR1");
+      return;
+    }
+    engine->ShowMaskValues();
+  }
+  engine->mask_shown = false;
+  engine->record_loaded = true;
+  // The key is accepted: the flags that showing the record left are those of its last field.
+  engine->value_accepted = true;
+  engine->code_found = 1;
+  engine->current = subplot_field;
+  engine->LoadField(subplot_field);
+  value() = std::string(record().Text(SUBP));
+}
+
+void HighForestEntry::BrowsePlots() {
+  IndexedTableStore& store = machine.store();
+  TextScreen& screen = machine.screen();
+  const std::string plan = configured_plan.substr(0, 5);
+  const auto in_plan = [&](const PlotRecord& r) { return r.PlanCode() == plan; };
+  record_exists = false;
+  remembered_plot = "     ";
+  engine->browsing = true;
+  PlotRecord probe = record();
+  probe.SetText(PIAS, plan.substr(0, 3));
+  probe.SetText(REVP, plan.size() > 4 ? plan.substr(4, 1) : " ");
+  store.SeekGreater(kPlotTableFile, {std::string(probe.Text(PIAS)), std::string(probe.Text(REVP)),
+                                     std::string(1, '\0')});
+  screen.Put(kStatusRow, kBrowseMessageColumn, "    A T T E N D E R E !   ", Attribute(31, 1));
+  std::optional<PlotRecord> shown;
+  while (!store.AtEnd(kPlotTableFile)) {
+    PlotRecord candidate(store.Retrieve(kPlotTableFile));
+    if (!in_plan(candidate)) break;  // past the plan: it has no high-forest plot
+    if (!IsCoppice(candidate)) {
+      shown = candidate;
+      break;
+    }
+    store.MoveNext(kPlotTableFile);
+  }
+  if (!shown) {
+    machine.Beep();
+    screen.Put(kStatusRow, kBrowseMessageColumn, " PIANO di ASS. senza FUST.", Attribute(31, 2));
+    machine.Pause(1);
+    screen.SetColors(15, 0);
+    engine->browsing = false;
+    engine->end_allowed = false;
+    screen.SetCursor(true);
+    return;
+  }
+  screen.Put(kStatusRow, kBrowseMessageColumn, std::string(26, ' '), Attribute(7, 4));
+  machine.Tone(kMissTone, 0.5);
+  record() = *shown;
+  engine->mask = hf_mask::kPlot;
+  ShowBrowsedRecord(*this);
+  for (;;) {
+    machine.DiscardKeys(15);
+    const Key key = machine.WaitKey();
+    const std::vector<std::string> here = KeyValues(record());
+    const bool coppice = IsCoppice(record());
+    if (key == key::kEsc) break;
+    // One plot back or on, within the plan: at its first or last plot the browse stays.
+    const auto step = [&](bool forward) {
+      if (forward) {
+        store.MoveNext(kPlotTableFile);
+      } else {
+        store.MovePrevious(kPlotTableFile);
+      }
+      const bool outside = forward ? store.AtEnd(kPlotTableFile) : store.AtBegin(kPlotTableFile);
+      if (outside || !in_plan(PlotRecord(store.Retrieve(kPlotTableFile)))) {
+        machine.Beep();
+        screen.Put(1, kBrowseMarkColumn, forward ? "  ULTIMO RECORD   " : "  PRIMO RECORD    ",
+                   Attribute(14, 4));
+        machine.Pause(1);
+        store.SeekEqual(kPlotTableFile, here);
+        return;
+      }
+      record() = PlotRecord(store.Retrieve(kPlotTableFile));
+      ShowBrowsedRecord(*this);
+    };
+    if (key == key::kUp || key == key::kLeft) {
+      step(false);
+    } else if (key == key::kHome || key == key::kEnd || key == key::kPageUp ||
+               key == key::kPageDown) {
+      const int mask = engine->mask;
+      const int survey = SurveyMethod(record());
+      int target = 0;
+      if (key == key::kHome && mask != hf_mask::kPlot) target = hf_mask::kPlot;
+      if (key == key::kEnd && mask != hf_mask::kCuttingPlan) target = hf_mask::kCuttingPlan;
+      if (key == key::kPageUp && mask != hf_mask::kPlot) {
+        target = mask == hf_mask::kStandValues && survey > survey::kRelascope ? hf_mask::kStand
+                                                                              : mask - 1;
+      }
+      if (key == key::kPageDown && mask != hf_mask::kCuttingPlan) {
+        target = mask == hf_mask::kStand && survey > survey::kRelascope ? hf_mask::kStandValues
+                                                                        : mask + 1;
+      }
+      if (coppice || target == 0) {
+        machine.Tone(key == key::kPageUp || key == key::kPageDown ? 600 : kMissTone, 1);
+      } else {
+        ShowBrowsedMask(*this, target);
+      }
+    } else {
+      step(true);
+    }
+  }
+  // Back to a new record of the configured plan, on its plot number.
+  engine->browsing = false;
+  engine->end_allowed = false;
+  engine->mask = hf_mask::kPlot;
+  engine->ShowMask();
+  record().SetText(PIAS, plan.substr(0, 3));
+  record().SetText(UNDS, "_");
+  record().SetText(REVP, plan.size() > 4 ? plan.substr(4, 1) : " ");
+  ShowPlanCode(4, 31);
+  engine->current = engine->First() + 2;
+  screen.SetCursor(true);
+}
+
+}  // namespace qvt

@@ -1,0 +1,127 @@
+#include "entry/entry_test_support.h"
+
+#include <array>
+#include <optional>
+
+#include "entry/entry_programs.h"
+#include "lib/records/plot_table.h"
+#include "lib/stand/stand_facts.h"
+#include "lib/stand/stand_values.h"
+#include "lib/stand/tally_totals.h"
+#include "lib/stand/tally_volumes.h"
+#include "lib/stand/volume_rows.h"
+
+namespace qvt::testing {
+namespace {
+
+StandInLog g_log;
+std::optional<Tally> g_tally;
+std::vector<int> g_returns;  // the masks the stand-in goes back to, one a start
+
+Next TallySheet(Machine& machine, std::string_view) {
+  PlotEntryBlock block = BlockFromBytes(machine.SharedBlock());
+  g_log.tally_blocks.push_back(block);
+  if (!g_tally || g_returns.empty()) return Next::End();
+  PlotRecord& plot = block.record;
+  if (IsTallied(plot)) {
+    for (const auto& [cell, trees] : *g_tally) {
+      plot.SetDigits(plot::NA(cell.first, cell.second), trees);
+    }
+    SortSpecies(plot);
+    const StandVolumeRows rows = VolumeRowsOf(plot);
+    MarkVolumeRows(plot, rows);
+    TallyVolumes(plot, block.volumes, rows);
+  }
+  StandValues(plot, block.models);
+  IndexedTableStore& store = machine.store();
+  store.SeekEqual(kPlotTableFile,
+                  {std::string(plot.Text(plot::PIAS)), std::string(plot.Text(plot::REVP)),
+                   std::string(plot.Text(plot::PAR1)), std::string(plot.Text(plot::PAR2)),
+                   std::string(plot.Text(plot::SUBP))});
+  store.Update(kPlotTableFile, plot.Bytes());
+  block.current_mask = static_cast<std::int16_t>(g_returns.front());
+  g_returns.erase(g_returns.begin());
+  machine.SharedBlock() = BlockBytes(block);
+  return Next::Program("GESCFQVT");
+}
+
+Next Menu(Machine&, std::string_view) {
+  ++g_log.menu_starts;
+  return Next::End();
+}
+
+// The viewer and the pager: they note their command line and write on the active page (the
+// real viewer puts page 0 back as it found it; the pager runs on a page of its own).
+Next Child(Machine& machine, std::string_view tail) {
+  g_log.children.push_back(std::string(tail));
+  if (machine.screen().ActivePage() != 0) machine.screen().ClearPage();
+  machine.screen().Put(1, 1, "CHILD", 0x07);
+  return Next::End();
+}
+
+constexpr std::array kPrograms = {
+    ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
+    ProgramInfo{"PIELIQVT", TallySheet, kPlotEntryBlockSize},
+    ProgramInfo{"MENU0QVT", Menu, 2},
+    ProgramInfo{"TOMOVIS", Child, 0},
+    ProgramInfo{"PRDOCQVT", Child, 0},
+};
+
+}  // namespace
+
+StandInLog& Log() { return g_log; }
+void SetStandInTally(const Tally& tally, std::vector<int> returns) {
+  g_tally = tally;
+  g_returns = std::move(returns);
+}
+void ClearStandInTally() { g_tally.reset(); }
+
+EntryTest::EntryTest() {
+  g_log = {};
+  g_tally.reset();
+  pc.UsePrograms(kPrograms);
+  for (const char* file : {"PIELIQVT.EXE", "TOMOVIS.EXE", "PRDOCQVT.EXE", "MENU0QVT.EXE"}) {
+    pc.home.Write(std::string("C/QVT/") + file, "program");
+  }
+  fields = FieldDefinitionFile::Read(pc.disks);
+  pc.machine.ArmTrap("~", [this] {
+    const TextScreen& screen = pc.machine.screen();
+    cursors.push_back({screen.CursorRow(), screen.CursorColumn()});
+    screens.push_back(pc.Screen());
+  });
+}
+
+std::string EntryTest::FieldAt(int mask, std::size_t k) const {
+  if (k >= cursors.size()) return "<no ~>";
+  const auto [row, column] = cursors[k];
+  const MaskRange range = fields.MaskHeaders()[mask - 1];
+  for (int n = range.first; n <= range.last; ++n) {
+    const FieldDefinition& d = fields.Record(n);
+    if (d.Row() == row && d.Column() == column) {
+      return d.Code() + (d.FirstSubscript() ? "(" + std::to_string(d.FirstSubscript()) + ")" : "");
+    }
+  }
+  return "row " + std::to_string(row) + " column " + std::to_string(column);
+}
+
+void EntryTest::Run(std::string_view script) {
+  pc.console.Type(script);
+  pc.Run("GESCFQVT");
+}
+
+std::optional<PlotRecord> EntryTest::Stored(std::string_view plot_number) {
+  IndexedTableStore& store = pc.machine.store();
+  if (!store.IsOpen(kPlotTableFile)) OpenPlotTable(pc.machine);
+  store.SeekEqual(kPlotTableFile,
+                  {"001", "1", std::string(plot_number.substr(0, 1)),
+                   std::string(plot_number.substr(1, 3)), std::string(plot_number.substr(4, 1))});
+  if (store.AtEnd(kPlotTableFile)) return std::nullopt;
+  return PlotRecord(store.Retrieve(kPlotTableFile));
+}
+
+std::string EntryTest::StoredText(std::string_view plot_number, Field field) {
+  const auto plot = Stored(plot_number);
+  return plot ? std::string(plot->Text(field)) : "<none>";
+}
+
+}  // namespace qvt::testing

@@ -1,0 +1,53 @@
+// A test PC for the high-forest entry: the real GESCFQVT with stand-ins for the tally sheet,
+// the menu and the help programs, scripts for whole masks, and a look at where the cursor is.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "entry/plot_entry_block.h"
+#include "lib/records/field_definition.h"
+#include "lib/records/plot_record.h"
+#include "support/test_pc.h"
+
+namespace qvt::testing {
+
+// What the stand-ins saw.
+struct StandInLog {
+  std::vector<PlotEntryBlock> tally_blocks;  // the block each start of the tally sheet found
+  std::vector<std::string> children;         // command lines of TOMOVIS and PRDOCQVT
+  int menu_starts = 0;
+};
+StandInLog& Log();
+
+// The tally sheet stand-in: with a `tally` set it counts those trees, works the totals,
+// volumes and stand values out with the stand arithmetic, stores the record and goes back
+// to the entry on the next mask of `returns` (5 forward, 2 back); without one, or when the
+// masks are used up, it ends the chain.
+using Tally = std::map<std::pair<int, int>, int>;  // (species rank, class) -> trees
+void SetStandInTally(const Tally& tally, std::vector<int> returns = {5});
+void ClearStandInTally();
+
+class EntryTest : public ::testing::Test {
+ protected:
+  EntryTest();
+
+  // Runs GESCFQVT from the menu (a fresh start) with the script typed.
+  void Run(std::string_view script);
+  // The stored plot of plan 001_1 with this plot number, or nullopt.
+  std::optional<PlotRecord> Stored(std::string_view plot_number);
+  std::string StoredText(std::string_view plot_number, Field field);
+  // The field of `mask` under the cursor at the k-th "~" of the script (0-based).
+  std::string FieldAt(int mask, std::size_t k) const;
+  std::vector<std::pair<int, int>> cursors;  // row and column at each "~"
+  std::vector<std::string> screens;          // the screen at each "~"
+
+  TestPc pc;
+  FieldDefinitionFile fields;
+};
+
+}  // namespace qvt::testing
