@@ -3,6 +3,7 @@
 #include <array>
 
 #include "elab/format_number.h"
+#include "elab/scope_names.h"
 #include "lib/numbers/rounding.h"
 #include "platform/cp437.h"
 
@@ -46,19 +47,6 @@ const PrinterCodeTable kTablesPrinterCodes = {{
 
 namespace {
 
-struct ScopeName {
-  std::string_view type;
-  std::string_view title;
-};
-constexpr ScopeName kScopeNames[] = {
-    {"Reg.", "Regione"},
-    {"Prov", "Province"},
-    {"C.M.", "Comunità Montane"_pc},
-    {"Com.", "Comuni"},
-    {"U.I.", "Unità Idrografiche"_pc},
-    {"Bac.", "Sottobacini"},
-    {"P.A.", "Piani di Assestamento Forestale"},
-};
 constexpr int kScopeTitleWidth = 31;
 
 constexpr std::string_view kHeadingRule =
@@ -135,14 +123,9 @@ std::string Printable(std::string_view text) {
 }
 
 std::string TableScopeName(std::string_view scope_type) {
-  for (const ScopeName& name : kScopeNames) {
-    if (name.type == scope_type) {
-      std::string title(name.title);
-      title.resize(kScopeTitleWidth, ' ');
-      return title;
-    }
-  }
-  return {};
+  std::string title(ScopeTitle(scope_type));
+  if (!title.empty()) title.resize(kScopeTitleWidth, ' ');
+  return title;
 }
 
 std::vector<std::string> ScopeBlockLines(const PrinterCodes& codes,
