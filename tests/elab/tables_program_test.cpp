@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "elab/elab_fixture.h"
 #include "elab/elab_programs.h"
 #include "lib/records/plot_list.h"
 #include "lib/records/plot_table.h"
@@ -526,6 +527,30 @@ TEST_F(TablesProgramTest, AMissingOrShortWorkFileGivesItsMessageAndTheMenu) {
     pc.home.Write(std::string(kData) + c.file, saved);
   }
   EXPECT_FALSE(pc.home.Exists(std::string(kData) + "TAB-PART.CSV"));
+}
+
+// From the selection run: the tables program takes the plots that the run listed.
+class SelectionToTablesTest : public testing::ElabTest {};
+
+TEST_F(SelectionToTablesTest, TheTablesOfTheListedPlotsFollowTheSelectionRun) {
+  constexpr std::array kChain = {ProgramInfo{"SERIEQVT", RunSelectionRun, 2},
+                                 ProgramInfo{"TABPAQVT", RunTables, 0},
+                                 ProgramInfo{"MENU0QVT", testing::StandIn<0>, 2}};
+  pc.UsePrograms(kChain);
+  Store(testing::MixedPlots());
+  Select(testing::MixedSelection());
+  SetMenuChoice(pc.machine, 8);
+  pc.console.Type("vx");
+  pc.Run("SERIEQVT");
+  ASSERT_EQ(testing::g_starts.size(), 1u);
+  EXPECT_EQ(testing::g_starts[0].program, "MENU0QVT");
+
+  const auto records = ReadCsv(pc.home.Read("C/QVT/DATIQVT/TAB-PART.CSV"));
+  ASSERT_EQ(records.size(), 5u);  // the header and the four plots that passed
+  for (const auto& record : records) EXPECT_EQ(record.size(), 73u);
+  EXPECT_EQ(records[1][0] + " " + records[1][1], "AAA_1 A0010");
+  EXPECT_EQ(records[1][5], "  10.00");  // STOT 0100000: 10 ha
+  EXPECT_EQ(records[4][0] + " " + records[4][1], "BBB_1 B0010");
 }
 
 }  // namespace
