@@ -16,12 +16,12 @@
 #include "lib/records/plot_table.h"
 #include "lib/summaries/summary_totals.h"
 #include "platform/cp437.h"
+#include "platform/driver.h"
 #include "platform/text.h"
 
 namespace qvt {
 namespace {
 
-constexpr std::string_view kMenu = "MENU0QVT";
 constexpr int kStatusRow = 25;
 constexpr std::uint8_t kStatusColours = Attribute(0, 7);
 
@@ -171,7 +171,7 @@ Next RunTables(Machine& machine, std::string_view) {
 
   ShowEndScreen(machine);
   machine.CloseAllFiles();
-  return Next::Program(std::string(kMenu));
+  return Next::Program(std::string(kMenuProgram));
 }
 
 }  // namespace qvt
