@@ -3,6 +3,7 @@
 #include <array>
 
 #include "browse/browse_programs.h"
+#include "elab/tables_program.h"
 #include "help/help_programs.h"
 #include "install/install_programs.h"
 #include "masks/mask_programs.h"
@@ -24,6 +25,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
     ProgramInfo{"CANCPQVT", RunPlotDeletion, 0},
     ProgramInfo{"MENUSQVT", RunRecordSheets, 0},
+    ProgramInfo{"TABPAQVT", RunTables, 0},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},
