@@ -76,7 +76,8 @@ std::string Amount(double value, int decimals) {
 
 std::string RightIn(std::string_view text, int width) {
   const auto w = static_cast<std::size_t>(width);
-  return text.size() >= w ? std::string(text) : std::string(w - text.size(), ' ') + std::string(text);
+  return text.size() >= w ? std::string(text)
+                          : std::string(w - text.size(), ' ') + std::string(text);
 }
 
 // Blanks up to column `column` (the line then holds column - 1 characters), then `text`.

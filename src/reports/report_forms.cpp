@@ -71,8 +71,9 @@ double RoundedTo(double value, int decimals) {
 double Share(double part, double base) { return base > 0 ? part / base * 100 : 0; }
 
 const PrinterCodeTable kSummaryPrinterCodes = {{
-    {printer::kEpson, "\x1b"
-                      "2",
+    {printer::kEpson,
+     "\x1b"
+     "2",
      "\x14\x14\x1b"
      "A6",
      "\x1bP",
@@ -81,8 +82,9 @@ const PrinterCodeTable kSummaryPrinterCodes = {{
      "\x1b"
      "F",
      "", ""},
-    {printer::kIbm, "\x1b"
-                    "2",
+    {printer::kIbm,
+     "\x1b"
+     "2",
      "\x0f", "\x12",
      "\x1b"
      "E",
@@ -144,8 +146,8 @@ std::string ScopeName(std::string_view scope_type) {
 PageLines PageFrame(const ReportPrinter& printer, std::string_view title,
                     const SelectionRecord& selection) {
   const std::string pitch(printer.codes.pitch);
-  std::string scope = pitch + " Ambito: " + ScopeName(selection.Text(selection::ScopeType)) +
-                      "    -    Codici:|";
+  std::string scope =
+      pitch + " Ambito: " + ScopeName(selection.Text(selection::ScopeType)) + "    -    Codici:|";
   for (int slot = 1; slot <= kScopeSlots; ++slot) {
     scope += Fit(selection.ScopeCode(slot), kScopeCodeWidth) + "|";
   }
@@ -163,6 +165,8 @@ std::string PageEnd(const ReportPrinter& printer) {
   return printer.type == printer::kPcl ? "\x1b&l0H" : "\f";
 }
 
-std::string Rule(char sign, int count) { return std::string(static_cast<std::size_t>(count), sign); }
+std::string Rule(char sign, int count) {
+  return std::string(static_cast<std::size_t>(count), sign);
+}
 
 }  // namespace qvt

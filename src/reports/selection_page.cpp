@@ -84,16 +84,16 @@ std::string RangeValue(const SelectionRecord& s, const SelectionField& field,
 
 bool ExposureInUse(const SelectionRecord& s) {
   const auto& criteria = kSelectionCriteriaTable;
-  return std::find_if(criteria.begin(), criteria.end(), [](const SelectionCriterion& c) {
-           return c.name == "exposure";
-         })->in_use(s);
+  return std::find_if(criteria.begin(), criteria.end(),
+                      [](const SelectionCriterion& c) { return c.name == "exposure"; })
+      ->in_use(s);
 }
 
 std::string ExposureValues(const SelectionRecord& s) {
   // Printed whenever the filter uses the exposure, a minimum of 0 degrees included.
   if (!ExposureInUse(s)) return "    ___     max.    ___";
-  return "   " + std::string(s.Text(sel::ESMI)) + std::string(s.Text(sel::EGMI)) +
-         "     max.   " + std::string(s.Text(sel::ESMA)) + std::string(s.Text(sel::EGMA));
+  return "   " + std::string(s.Text(sel::ESMI)) + std::string(s.Text(sel::EGMI)) + "     max.   " +
+         std::string(s.Text(sel::ESMA)) + std::string(s.Text(sel::EGMA));
 }
 
 std::string RangeItemText(const SelectionRecord& s, const RangeItem& item) {
@@ -142,38 +142,39 @@ PageLines SelectionPage(const ReportPrinter& printer, const SelectionRecord& s) 
   page.emplace_back(kSpeciesRule);
   page.push_back(" Specie dominante:   " + TextValue(s, sel::SPDO, "___") + "       |" +
                  "       Perc. specie dom.:  min." + PercentValue(s, sel::PDMI) + "   max." +
-                 PercentValue(s, sel::PDMA) + "        |" + "       Specie consociate:   " +
-                 TextValue(s, sel::SPCO, "___", "   "));
+                 PercentValue(s, sel::PDMA) + "        |" +
+                 "       Specie consociate:   " + TextValue(s, sel::SPCO, "___", "   "));
   page.emplace_back(kSpeciesRule);
   page.insert(page.end(), 2, "");
 
   const std::string a(printer.AGrave());
-  page.push_back(
-      printer.Bold("                                  CARATTERISTICHE INDIVIDUABILI CON VALORE UNICO"));
+  page.push_back(printer.Bold(
+      "                                  CARATTERISTICHE INDIVIDUABILI CON VALORE UNICO"));
   page.push_back("");
   page.emplace_back(kSpeciesRule);
-  page.push_back(" Classe econ. part.:   " + TextValue(s, sel::CLAE, "_") + "       |" +
-                 "       Forma strutt. / Classe colt.:     " +
-                 TextValue(s, sel::FRST, "____________") + "   |" + "       Funzione:        " +
-                 TextValue(s, sel::FUNZ, "____________"));
+  page.push_back(
+      " Classe econ. part.:   " + TextValue(s, sel::CLAE, "_") + "       |" +
+      "       Forma strutt. / Classe colt.:     " + TextValue(s, sel::FRST, "____________") +
+      "   |" + "       Funzione:        " + TextValue(s, sel::FUNZ, "____________"));
   page.push_back(" Tipo forestale:     " + TextValue(s, sel::TIPF, "  ___", "  ") + "     |" +
                  "       Inclinazione:                            " + ClassValue(s, sel::INCL) +
                  "       |" + "       Tipo di suolo:           " + ClassValue(s, sel::TSUO));
   page.push_back(" Rinnovazione reale:   " + ClassValue(s, sel::RINR) + "       |" +
                  "       Accidentalit" + a + ":                           " +
-                 TextValue(s, sel::ACCI, "_") + "       |" + "       Movim. franosi:          " +
-                 TextValue(s, sel::MOVF, "_"));
+                 TextValue(s, sel::ACCI, "_") + "       |" +
+                 "       Movim. franosi:          " + TextValue(s, sel::MOVF, "_"));
   page.push_back(" Valanghe:             " + TextValue(s, sel::VALA, "_") + "       |" +
                  "       Viabilit" + a + ":                               " +
-                 TextValue(s, sel::VIAB, "_") + "       |" + "       Pressione tur.:          " +
-                 TextValue(s, sel::PRTU, "_"));
+                 TextValue(s, sel::VIAB, "_") + "       |" +
+                 "       Pressione tur.:          " + TextValue(s, sel::PRTU, "_"));
   page.push_back(" Stato fitosan. fust.: " + TextValue(s, sel::SFFU, "_") + "       |" +
-                 "       Stato fitosan. ceduo:                    " +
-                 TextValue(s, sel::SFCE, "_") + "       |");
+                 "       Stato fitosan. ceduo:                    " + TextValue(s, sel::SFCE, "_") +
+                 "       |");
   page.emplace_back(kSpeciesRule);
   page.insert(page.end(), 2, "");
 
-  page.push_back(printer.Bold("                                             GESTIONE PIANO DEI TAGLI"));
+  page.push_back(
+      printer.Bold("                                             GESTIONE PIANO DEI TAGLI"));
   page.push_back("");
   page.emplace_back(kRangeRule);
   page.push_back(" Anno di utilizzazione:    min.   " + TextValue(s, sel::AUMI, "____") +

@@ -23,22 +23,18 @@ std::string PlotKey(const std::string& key) { return key.substr(0, 5) + "/" + ke
 
 using HealthLabels = std::array<std::string_view, kHealthClasses>;
 
-constexpr HealthLabels kHighForestHealth = {" Stato fitosanitario fustaia: OTTIMO n. ",
-                                            "          BUONO n. ",
-                                            "                            MEDIOCRE n. ",
-                                            "       SCADENTE n. "};
-constexpr HealthLabels kUnderCoppiceHealth = {" Stato fitosanitario ceduo  : OTTIMO n. ",
-                                              "          BUONO n. ",
-                                              "                            MEDIOCRE n. ",
-                                              "       SCADENTE n. "};
-constexpr HealthLabels kCoppiceHealth = {" Stato fitosanitario ceduo:   OTTIMO n. ",
-                                         "          BUONO n. ",
-                                         "                            MEDIOCRE n. ",
-                                         "       SCADENTE n. "};
-constexpr HealthLabels kConiferHealth = {" Stato fitosanit. conifere:   OTTIMO n. ",
-                                         "          BUONO n. ",
-                                         "                            MEDIOCRE n. ",
-                                         "       SCADENTE n. "};
+constexpr HealthLabels kHighForestHealth = {
+    " Stato fitosanitario fustaia: OTTIMO n. ", "          BUONO n. ",
+    "                            MEDIOCRE n. ", "       SCADENTE n. "};
+constexpr HealthLabels kUnderCoppiceHealth = {
+    " Stato fitosanitario ceduo  : OTTIMO n. ", "          BUONO n. ",
+    "                            MEDIOCRE n. ", "       SCADENTE n. "};
+constexpr HealthLabels kCoppiceHealth = {
+    " Stato fitosanitario ceduo:   OTTIMO n. ", "          BUONO n. ",
+    "                            MEDIOCRE n. ", "       SCADENTE n. "};
+constexpr HealthLabels kConiferHealth = {
+    " Stato fitosanit. conifere:   OTTIMO n. ", "          BUONO n. ",
+    "                            MEDIOCRE n. ", "       SCADENTE n. "};
 
 // How the health classes of a kind are printed: the width of the counts, whose plots the
 // shares are of (none: the shares the summary holds), and whether the first class lacks its
@@ -79,10 +75,12 @@ std::string GroupShare(double mass, double total) {
 PageLines GeneralSummaryPage(const ReportPrinter& printer, const SelectionRecord& selection,
                              const Summary& s) {
   PageLines page = PageFrame(
-      printer, " ARVENISCO FORESTALE :                                     R I E P I L O G O     1^ parte",
+      printer,
+      " ARVENISCO FORESTALE :                                     R I E P I L O G O     1^ parte",
       selection);
   page.insert(page.end(), 3, "");
-  page.push_back(printer.Bold("                                                  PROSPETTO GENERALE"));
+  page.push_back(
+      printer.Bold("                                                  PROSPETTO GENERALE"));
   page.insert(page.end(), 2, "");
   const std::string blank58 = std::string(58, ' ') + "|";
   page.push_back(Rule('=', 58) + "|" + Rule('=', 73));
@@ -126,11 +124,11 @@ PageLines GeneralSummaryPage(const ReportPrinter& printer, const SelectionRecord
   page.push_back("");
   const std::string a(printer.AGrave());
   const auto pct = [&](int count) { return PlotShare(count, s.plot_count); };
-  page.push_back(" Movimenti franosi: n. " + F(s.landslide_count, 7) + " " + pct(s.landslide_count) +
-                 "% " + "                    Valanghe: n." + F(s.avalanche_count, 8) +
-                 F(Whole(Share(s.avalanche_count, s.plot_count)), 4) + "% " +
-                 "                    Accidentalit" + a + ": n. " + F(s.roughness_count, 6) + " " +
-                 pct(s.roughness_count) + "% ");
+  page.push_back(" Movimenti franosi: n. " + F(s.landslide_count, 7) + " " +
+                 pct(s.landslide_count) + "% " + "                    Valanghe: n." +
+                 F(s.avalanche_count, 8) + F(Whole(Share(s.avalanche_count, s.plot_count)), 4) +
+                 "% " + "                    Accidentalit" + a + ": n. " + F(s.roughness_count, 6) +
+                 " " + pct(s.roughness_count) + "% ");
   page.push_back(" Viabilit" + a + ":         n. " + F(s.road_count, 7) + " " + pct(s.road_count) +
                  "%" + "                     Num. Kilom.:  " + F(RoundedTo(s.road_km, 2), 8) +
                  "                        Ind. Viab.: Km./ha      " +
@@ -196,33 +194,34 @@ PageLines HighForestPage(const ReportPrinter& printer, const SelectionRecord& se
                  "    Massima: " + F(Whole(s.max_stock_per_ha.value), 3) + at +
                  PlotKey(s.max_stock_per_ha.plot) + "    Minima: " +
                  F(Whole(s.min_stock_per_ha.value), 3) + at + PlotKey(s.min_stock_per_ha.plot));
-  page.push_back(" Area basimetrica media:     mq " + F(Whole(s.mean_basal_area), 3) +
-                 "    Massima: " + F(Whole(s.max_basal_area.value), 3) + at +
-                 PlotKey(s.max_basal_area.plot) + "    Minima: " +
-                 F(Whole(s.min_basal_area.value), 3) + at + PlotKey(s.min_basal_area.plot));
+  page.push_back(
+      " Area basimetrica media:     mq " + F(Whole(s.mean_basal_area), 3) +
+      "    Massima: " + F(Whole(s.max_basal_area.value), 3) + at + PlotKey(s.max_basal_area.plot) +
+      "    Minima: " + F(Whole(s.min_basal_area.value), 3) + at + PlotKey(s.min_basal_area.plot));
   page.push_back(" Statura attuale media:      mt " + F(Whole(s.mean_stature), 3) +
                  "    Massima: " + F(s.max_stature.value, 3) + at + PlotKey(s.max_stature.plot) +
                  "    Minima: " + F(s.min_stature.value, 3) + at + PlotKey(s.min_stature.plot));
   const auto tenth = [](double v) { return F(RoundedTo(v, 1), 5, kSingle); };
   page.push_back(" Statura potenziale media:   mt " + tenth(s.mean_potential_stature) +
-                 "  Massima: " + tenth(s.max_potential_stature.value) + " nella Particella : " +
-                 PlotKey(s.max_potential_stature.plot) + "    Minima: " +
-                 tenth(s.min_potential_stature.value) + " nella Particella : " +
-                 PlotKey(s.min_potential_stature.plot));
+                 "  Massima: " + tenth(s.max_potential_stature.value) +
+                 " nella Particella : " + PlotKey(s.max_potential_stature.plot) +
+                 "    Minima: " + tenth(s.min_potential_stature.value) +
+                 " nella Particella : " + PlotKey(s.min_potential_stature.plot));
   page.push_back(" Statura colturale media:    mt " + F(s.mean_cultural_stature, 3) +
                  "    Massima: " + F(s.max_cultural_stature.value, 3) + at +
-                 PlotKey(s.max_cultural_stature.plot) + "    Minima: " +
-                 F(s.min_cultural_stature.value, 2) + "    nella Particella : " +
-                 PlotKey(s.min_cultural_stature.plot));
+                 PlotKey(s.max_cultural_stature.plot) +
+                 "    Minima: " + F(s.min_cultural_stature.value, 2) +
+                 "    nella Particella : " + PlotKey(s.min_cultural_stature.plot));
   page.push_back(Rule());
-  page.push_back(" Incremento corrente totale:  " + F(s.current_increment, 7) +
-                 "               Incremento corrente unitario: " +
-                 tenth(s.current_increment_per_ha) + "               Incremento percentuale: " +
-                 F(RoundedTo(s.increment_pct, 1), 4, kSingle) + "%");
-  page.push_back(" Ripresa totale:           mc " + F(s.total_cut, 7) +
-                 "                           Ripresa unitaria: " + tenth(s.cut_per_ha) +
-                 "              Saggio di utilizzazione: " +
-                 F(RoundedTo(s.cut_rate, 1), 4, kSingle) + "%");
+  page.push_back(
+      " Incremento corrente totale:  " + F(s.current_increment, 7) +
+      "               Incremento corrente unitario: " + tenth(s.current_increment_per_ha) +
+      "               Incremento percentuale: " + F(RoundedTo(s.increment_pct, 1), 4, kSingle) +
+      "%");
+  page.push_back(
+      " Ripresa totale:           mc " + F(s.total_cut, 7) +
+      "                           Ripresa unitaria: " + tenth(s.cut_per_ha) +
+      "              Saggio di utilizzazione: " + F(RoundedTo(s.cut_rate, 1), 4, kSingle) + "%");
   page.push_back(Rule());
   AddHealthLines(page, s.health, {kHighForestHealth, 6});
   page.push_back(Rule());
@@ -239,8 +238,9 @@ PageLines HighForestPage(const ReportPrinter& printer, const SelectionRecord& se
                  {kUnderCoppiceHealth, 6, std::nullopt, /*first_without_percent=*/true});
   page.push_back(Rule());
   page.push_back(" Prescrizioni per ceduo sottoposto in particelle n. " +
-                 F(s.under_coppice_plan_count, 6) + " " + PlotShare(s.under_coppice_plan_count, hf) +
-                 "%" + "    Superf. di intervento: ha " + F(s.under_coppice_plan_surface, 7) +
+                 F(s.under_coppice_plan_count, 6) + " " +
+                 PlotShare(s.under_coppice_plan_count, hf) + "%" +
+                 "    Superf. di intervento: ha " + F(s.under_coppice_plan_surface, 7) +
                  "   Massa ritraib.: q.li " + F(s.under_coppice_plan_mass, 7));
   page.push_back(" Opere di miglioria in particelle n.                " +
                  F(s.improvement_plot_count, 6) + " " + PlotShare(s.improvement_plot_count, hf) +
@@ -258,8 +258,9 @@ PageLines HighForestPage(const ReportPrinter& printer, const SelectionRecord& se
     }
     return page;
   }
-  page.push_back(printer.Bold("                                FUSTAIA: PIEDILISTA  (solo dei "
-                              "rilievi tipo 1 e 2 - con piedilista)      "));
+  page.push_back(
+      printer.Bold("                                FUSTAIA: PIEDILISTA  (solo dei "
+                   "rilievi tipo 1 e 2 - con piedilista)      "));
   page.push_back("");
   const std::vector<int> columns = TallyColumns(s, 11);
   std::string heading = " Classi diam.        ";
@@ -297,10 +298,10 @@ PageLines CoppicePage(const ReportPrinter& printer, const SelectionRecord& selec
                  F(s.coppice_stock, 10));
   page.push_back(Rule());
   page.push_back(" Provvigione unit. media:  q.li " + F(s.coppice_mean_stock_per_ha, 4) +
-                 "   Massima: " + F(s.coppice_max_stock_per_ha.value, 4) + " nella Particella : " +
-                 PlotKey(s.coppice_max_stock_per_ha.plot) + "     Minima: " +
-                 F(s.coppice_min_stock_per_ha.value, 4) + " nella Particella : " +
-                 PlotKey(s.coppice_min_stock_per_ha.plot));
+                 "   Massima: " + F(s.coppice_max_stock_per_ha.value, 4) +
+                 " nella Particella : " + PlotKey(s.coppice_max_stock_per_ha.plot) +
+                 "     Minima: " + F(s.coppice_min_stock_per_ha.value, 4) +
+                 " nella Particella : " + PlotKey(s.coppice_min_stock_per_ha.plot));
   page.push_back(Rule());
   page.push_back(" Ripresa totale:      q.li " + F(s.coppice_total_cut, 8) +
                  "     Ripresa unitaria: " + F(s.coppice_cut_per_ha, 5, kSingle) +
@@ -317,12 +318,11 @@ PageLines CoppicePage(const ReportPrinter& printer, const SelectionRecord& selec
   // The shares of the conifers' health are of all the coppice plots.
   AddHealthLines(page, s.conifer_health, {kConiferHealth, 6, static_cast<double>(plots)});
   page.push_back(Rule());
-  page.push_back(" Opere di miglioria in particelle n.    " +
-                 F(s.coppice_improvement_plot_count, 6) + " " +
-                 PlotShare(s.coppice_improvement_plot_count, plots) + "%" +
-                 "          Superf. di intervento: ha " +
-                 F(Whole(s.coppice_improvement_surface), 7) + "         Massa ritraib.: q.li " +
-                 F(s.coppice_improvement_mass, 7));
+  page.push_back(
+      " Opere di miglioria in particelle n.    " + F(s.coppice_improvement_plot_count, 6) + " " +
+      PlotShare(s.coppice_improvement_plot_count, plots) + "%" +
+      "          Superf. di intervento: ha " + F(Whole(s.coppice_improvement_surface), 7) +
+      "         Massa ritraib.: q.li " + F(s.coppice_improvement_mass, 7));
   page.push_back(Rule('='));
   page.push_back(PageEnd(printer));
   return page;

@@ -1,0 +1,55 @@
+#include "reports/summary_print_steps.h"
+
+#include <string>
+
+#include "platform/text.h"
+
+namespace qvt {
+
+const PauseStyle kSummaryPrintPause{
+    .text = "  pausa: un tasto qualsiasi (tranne ESC) per ripartire  /  END-FINE per finire  ",
+    .row = kRows,
+    .attribute = Attribute(0, 7)};
+
+SelectionFiles OpenSummaryPrintFiles(Machine& machine) {
+  return OpenSelectionFiles(machine, {.close_every_file = false, .pause = kSummaryPrintPause});
+}
+
+void MissingSummaryFile(Machine& machine, std::string_view file) {
+  TextScreen& screen = machine.screen();
+  screen.ClearPage();
+  screen.Locate(12, 20);
+  screen.Print("NON HO INFORMAZIONI PER ESEGUIRE LE SELEZIONI:");
+  screen.Locate(14, 25);
+  screen.Print("MANCA IL FILE " + std::string(file));
+  machine.Pause(5);
+  machine.CloseAllFiles();
+  machine.Leave(Next::Program("MENU0QVT"));
+}
+
+bool AskPagePrint(Machine& machine, std::string_view title, bool first) {
+  TextScreen& screen = machine.screen();
+  for (int i = 0; i < 5; ++i) screen.NewLine();
+  if (first) {
+    machine.DiscardKeys(5);
+  } else {
+    screen.Print(" prossima pagina:");
+    screen.NewLine();
+    screen.NewLine();
+  }
+  screen.Print(title);
+  screen.NewLine();
+  screen.NewLine();
+  screen.Print(" Si desidera la stampa di questa pagina? (S/N)");
+  const Key key = machine.WaitKey();
+  return Upper(key) == "S" || key == key::kEnter;
+}
+
+void PrintPage(PrintChannel& channel, const PageLines& page) {
+  for (const std::string& line : page) {
+    channel.CheckTraps();
+    channel.OutputLine(line);
+  }
+}
+
+}  // namespace qvt
