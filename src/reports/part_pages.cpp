@@ -70,7 +70,7 @@ std::string Amount(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", RoundedTo(value, 2));
   std::string out = text;
-  if (out.rfind("0.", 0) == 0) out.erase(0, 1);
+  if (out.rfind("0.", 0) == 0 && out != "0.00") out.erase(0, 1);  // .50, but 0.00
   return out;
 }
 
