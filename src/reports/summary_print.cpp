@@ -61,7 +61,7 @@ constexpr std::array<ReportPage, 4> kReportPages = {{
 Next RunSummaryPrint(Machine& machine, std::string_view) {
   const SelectionFiles files = OpenSummaryPrintFiles(machine);
   const std::optional<Summary> summary = ReadSummaryData(machine.disks());
-  if (!summary) MissingSummaryFile(machine, kSummaryDataFile);
+  if (!summary) MissingWorkFile(machine, kSummaryDataFile);
 
   machine.screen().SetColors(7, 0);
   PrintChannel channel = PrinterSetup(machine, kSummaryPrinterDialog);

@@ -15,18 +15,6 @@ SelectionFiles OpenSummaryPrintFiles(Machine& machine) {
   return OpenSelectionFiles(machine, {.close_every_file = false, .pause = kSummaryPrintPause});
 }
 
-void MissingSummaryFile(Machine& machine, std::string_view file) {
-  TextScreen& screen = machine.screen();
-  screen.ClearPage();
-  screen.Locate(12, 20);
-  screen.Print("NON HO INFORMAZIONI PER ESEGUIRE LE SELEZIONI:");
-  screen.Locate(14, 25);
-  screen.Print("MANCA IL FILE " + std::string(file));
-  machine.Pause(5);
-  machine.CloseAllFiles();
-  machine.Leave(Next::Program("MENU0QVT"));
-}
-
 bool AskPagePrint(Machine& machine, std::string_view title, bool first) {
   TextScreen& screen = machine.screen();
   for (int i = 0; i < 5; ++i) screen.NewLine();

@@ -20,9 +20,6 @@ inline constexpr std::string_view kStopHint =
 // message and the menu.
 SelectionFiles OpenSummaryPrintFiles(Machine& machine);
 
-// The missing-file message of the work files, five seconds, then the menu.
-[[noreturn]] void MissingSummaryFile(Machine& machine, std::string_view file);
-
 // Five empty lines (with " prossima pagina:" after the first page), the page's screen title and
 // the question; true for "S" (either case) or Enter.
 bool AskPagePrint(Machine& machine, std::string_view title, bool first);

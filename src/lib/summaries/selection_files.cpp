@@ -18,7 +18,15 @@ constexpr double kMissingToneTicks = 10;
 // table, the field definitions, the selection and the plot list.
 constexpr int kWorkFiles[] = {1, 3, 5, 8, 9};
 
-[[noreturn]] void MissingWorkFile(Machine& machine, std::string_view file) {
+// The file is there with at least `length` bytes; an empty one is deleted by the test.
+bool HasBytes(Machine& machine, std::string_view file, std::uint64_t length) {
+  if (FileExists(machine, file) == 0) return false;
+  return machine.disks().Size(file).value_or(0) >= length;
+}
+
+}  // namespace
+
+void MissingWorkFile(Machine& machine, std::string_view file) {
   TextScreen& screen = machine.screen();
   screen.ClearPage();
   screen.Locate(12, 20);
@@ -29,14 +37,6 @@ constexpr int kWorkFiles[] = {1, 3, 5, 8, 9};
   machine.CloseAllFiles();
   machine.Leave(Next::Program(std::string(kMenu)));
 }
-
-// The file is there with at least `length` bytes; an empty one is deleted by the test.
-bool HasBytes(Machine& machine, std::string_view file, std::uint64_t length) {
-  if (FileExists(machine, file) == 0) return false;
-  return machine.disks().Size(file).value_or(0) >= length;
-}
-
-}  // namespace
 
 void ShowSelectionHelp(Machine& machine) {
   machine.RunChild("TOMOVIS DATIQVT\\DOCQVT x ");

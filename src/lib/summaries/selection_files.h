@@ -40,6 +40,9 @@ struct SelectionFiles {
 // seconds and the program leaves for the menu.
 SelectionFiles OpenSelectionFiles(Machine& machine, const SelectionStartStyle& style);
 
+// The message of a missing work file, five seconds, every file closed and the menu started.
+[[noreturn]] void MissingWorkFile(Machine& machine, std::string_view file);
+
 // When the plot database is missing or empty: the three-line message with a 300 Hz tone, a
 // key, every file closed and the menu started.
 void CheckPlotDatabase(Machine& machine);
