@@ -74,12 +74,6 @@ std::string Amount(double value, int decimals) {
   return out;
 }
 
-std::string RightIn(std::string_view text, int width) {
-  const auto w = static_cast<std::size_t>(width);
-  return text.size() >= w ? std::string(text)
-                          : std::string(w - text.size(), ' ') + std::string(text);
-}
-
 // Blanks up to column `column` (the line then holds column - 1 characters), then `text`.
 void PlaceAt(std::string& line, int column, std::string_view text) {
   if (line.size() < static_cast<std::size_t>(column - 1)) line.resize(column - 1, ' ');
@@ -88,7 +82,7 @@ void PlaceAt(std::string& line, int column, std::string_view text) {
 
 // The amount right-aligned so that it ends in column 97; the field starts at `from`.
 void PlaceTotal(std::string& line, int from, std::string_view amount) {
-  PlaceAt(line, from, RightIn(amount, kTotalEnd - from + 1));
+  PlaceAt(line, from, RightAligned(amount, kTotalEnd - from + 1));
 }
 
 std::string ColumnHeading(const YearPartTexts& texts, const ReferencePeriod& period) {
@@ -166,10 +160,10 @@ PageLines YearPart(const ReportPrinter& printer, const SelectionRecord& selectio
     for (const YearRow& row : plan.rows) {
       std::string line = Fit(row.plot_number, 7);
       for (int w = 0; w < period.count; ++w) {
-        line += RightIn(row.cells[w] ? Amount(*row.cells[w], texts.decimals) : "", kCellWidth);
+        line += RightAligned(row.cells[w] ? Amount(*row.cells[w], texts.decimals) : "", kCellWidth);
       }
       PlaceTotal(line, row_total_from, Amount(row.total, texts.decimals));
-      page.push_back(Fit(line, std::max<int>(kPrintWidth, static_cast<int>(line.size()))));
+      page.push_back(Padded(line, kPrintWidth));
     }
   }
   const double grand_total = table.GrandTotal();
@@ -181,10 +175,10 @@ PageLines YearPart(const ReportPrinter& printer, const SelectionRecord& selectio
   page.push_back(Rule('-'));
   std::string totals = "Totali ";
   for (int w = 0; w < period.count; ++w) {
-    totals += RightIn(Amount(table.totals[w], texts.decimals), kCellWidth);
+    totals += RightAligned(Amount(table.totals[w], texts.decimals), kCellWidth);
   }
   PlaceTotal(totals, grand_total_from, Amount(grand_total, texts.decimals));
-  page.push_back(Fit(totals, std::max<int>(kPrintWidth, static_cast<int>(totals.size()))));
+  page.push_back(Padded(totals, kPrintWidth));
   page.push_back(Rule('='));
   // The text file's last part ends without an eject.
   if (!(kind == YearTableKind::kCoppiceWorks && printer.type == printer::kText)) {

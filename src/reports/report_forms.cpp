@@ -51,16 +51,22 @@ std::string NumberField(double value, int width, Precision precision) {
   return Fit(text, static_cast<int>(keep));
 }
 
-std::string RightAligned(double value, int width) {
-  const std::string text = BareNumber(value);
+std::string RightAligned(double value, int width) { return RightAligned(BareNumber(value), width); }
+
+std::string RightAligned(std::string_view text, int width) {
   const auto w = static_cast<std::size_t>(width);
-  return text.size() >= w ? text : std::string(w - text.size(), ' ') + text;
+  if (text.size() >= w) return std::string(text);
+  return std::string(w - text.size(), ' ') + std::string(text);
 }
 
 std::string Fit(std::string_view text, int width) {
   std::string out(text.substr(0, static_cast<std::size_t>(width)));
   out.resize(static_cast<std::size_t>(width), ' ');
   return out;
+}
+
+std::string Padded(std::string_view text, int width) {
+  return Fit(text, std::max(width, static_cast<int>(text.size())));
 }
 
 double RoundedTo(double value, int decimals) {

@@ -22,10 +22,13 @@ std::string BareNumber(double value, Precision precision = Precision::kDouble);
 // from a long one (no rounding). The digits before the point are never cut: a number wider
 // than the field widens it.
 std::string NumberField(double value, int width, Precision precision = Precision::kDouble);
-// The bare number after as many blanks as make `width` characters.
+// The bare number after as many blanks as make `width` characters; a longer one stays whole.
 std::string RightAligned(double value, int width = 7);
+std::string RightAligned(std::string_view text, int width);
 // `text` blank-padded or cut to exactly `width` characters.
 std::string Fit(std::string_view text, int width);
+// `text` blank-padded to at least `width` characters; a longer text stays whole.
+std::string Padded(std::string_view text, int width);
 // The value rounded to `decimals` places, halves to even.
 double RoundedTo(double value, int decimals);
 // part / base x 100; 0 when the base is 0 or less.

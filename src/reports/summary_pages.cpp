@@ -90,7 +90,7 @@ PageLines GeneralSummaryPage(const ReportPrinter& printer, const SelectionRecord
   page.push_back(blank58);
   // Shares of the total surface: the number text cut to five characters, not rounded.
   const auto surface = [&](double ha) {
-    return F(RoundedTo(ha, 2), 14) + Fit(BareNumber(Share(ha, s.total_surface)), 5) + "%";
+    return F(RoundedTo(ha, 2), 14) + F(Share(ha, s.total_surface), 5) + "%";
   };
   const std::string gap = "                       |        ";
   page.push_back(" Numero  totale  particelle : " + F(s.plot_count, 5) + gap +
@@ -269,12 +269,12 @@ PageLines HighForestPage(const ReportPrinter& printer, const SelectionRecord& se
   const auto& tally = s.group_tally;
   for (int d = 1; d <= 16; ++d) {
     std::string line = "   cm.  " + F(5 * d + 15, 2) + "      ";
-    for (int g : columns) line += " " + Fit(RightAligned(tally[d][g]), 8);
-    page.push_back(line + "         " + Fit(RightAligned(tally[d][kTallyColumns]), 8));
+    for (int g : columns) line += " " + Padded(RightAligned(tally[d][g]), 8);
+    page.push_back(line + "         " + Padded(RightAligned(tally[d][kTallyColumns]), 8));
   }
   page.push_back(Rule());
   std::string totals = "    Totali       ";
-  for (int g : columns) totals += Fit(RightAligned(tally[kTallyRows][g]), 9);
+  for (int g : columns) totals += Padded(RightAligned(tally[kTallyRows][g]), 9);
   page.push_back(totals +
                  printer.Bold(std::string(10, ' ') + F(tally[kTallyRows][kTallyColumns], 8)));
   page.push_back(Rule('='));

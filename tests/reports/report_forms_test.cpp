@@ -51,6 +51,7 @@ TEST(ReportPages, AWideFigureWidensItsFieldAndShiftsTheRestOfTheLine) {
   Summary s = testing::MixedSummary();
   s.high_forest_plot_count = 12345;  // a field of 4
   s.total_cut = 12345678;            // a field of 7
+  s.group_tally[1][1] = 123456789;   // right-aligned in 7
   const PageLines page = HighForestPage(kTextPrinter, testing::MixedSelection(), ReadBack(s));
   EXPECT_THAT(page, Contains(HasSubstr(" Numero Particelle totali: 12345             Superficie")));
   EXPECT_THAT(page,
