@@ -34,7 +34,6 @@ const PrinterDialogStyle kSummaryPrinterDialog{
     .text_file_lines = kTextFileLines,
     .printer_line_width = 200,
     .width_field = 3,
-    .closing_line = kStopHint,
     .pause = kSummaryPrintPause};
 
 using PageMaker = PageLines (*)(const ReportPrinter&, const SelectionRecord&, const Summary&);
@@ -68,6 +67,7 @@ Next RunSummaryPrint(Machine& machine, std::string_view) {
   const PrintSettings& settings = channel.Settings();
   WritePrintOptions(machine.disks(), {settings.type, settings.width, settings.mode});
   const ReportPrinter printer = MakeReportPrinter(settings.type, settings.width);
+  ShowStopHint(machine);
 
   bool first = true;
   for (const ReportPage& page : kReportPages) {

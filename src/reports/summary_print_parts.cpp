@@ -6,6 +6,7 @@
 
 #include "lib/records/plot_table.h"
 #include "platform/cp437.h"
+#include "platform/errors.h"
 #include "reports/report_pages.h"
 #include "reports/report_programs.h"
 #include "reports/summary_print_steps.h"
@@ -38,8 +39,11 @@ Next RunSummaryPrintParts(Machine& machine, std::string_view) {
   const SelectionFiles files = OpenSummaryPrintFiles(machine);
   // The figures of the summary file belong to the first half; none reaches these parts.
   const PrintOptions options = ReadPrintOptions(machine.disks());
-  machine.screen().Put(kRows, 1, kStopHint, Attribute(0, 7));
-  machine.screen().SetColors(7, 0);
+  // Only STRIEQV1 opens the print output; started otherwise there is nothing to print on.
+  if (machine.Printer() == nullptr) {
+    throw FileError(std::string(kPrinterDevice), "uscita di stampa chiusa");
+  }
+  ShowStopHint(machine);
   const ReportPrinter printer = MakeReportPrinter(options.type, options.width);
   PrintChannel channel(machine, {options.type, options.width, options.mode});
 

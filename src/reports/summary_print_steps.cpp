@@ -15,6 +15,13 @@ SelectionFiles OpenSummaryPrintFiles(Machine& machine) {
   return OpenSelectionFiles(machine, {.close_every_file = false, .pause = kSummaryPrintPause});
 }
 
+void ShowStopHint(Machine& machine) {
+  TextScreen& screen = machine.screen();
+  screen.Put(kRows, 1, kStopHint, Attribute(0, 7));
+  screen.SetColors(7, 0);
+  screen.SetPrintZone(1, kRows - 1);
+}
+
 bool AskPagePrint(Machine& machine, std::string_view title, bool first) {
   TextScreen& screen = machine.screen();
   for (int i = 0; i < 5; ++i) screen.NewLine();

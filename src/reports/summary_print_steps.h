@@ -16,6 +16,9 @@ extern const PauseStyle kSummaryPrintPause;
 inline constexpr std::string_view kStopHint =
     "            BATTERE ESC PER FERMARE LA STAMPA IN QUALUNQUE MOMENTO              ";
 
+// Writes the hint on row 25 in black on white, where it stays while the lines above scroll.
+void ShowStopHint(Machine& machine);
+
 // Opens the selection files, keeping the print output open; a missing work file gives its
 // message and the menu.
 SelectionFiles OpenSummaryPrintFiles(Machine& machine);

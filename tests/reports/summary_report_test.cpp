@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "reports/report_fixture.h"
+#include "reports/summary_print_steps.h"
 
 namespace qvt {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using testing::ReportPc;
 
 std::string Blanks(int n) { return std::string(n, ' '); }
@@ -482,6 +484,9 @@ TEST_F(SummaryReportTest, EveryPageOfTheTextFileMatchesItsLayout) {
         "SSSSS");
   ExpectLines(Split(pc.home.Read(kText.output)), WholeReport(kText));
   EXPECT_EQ(pc.home.Read("C/QVT/PRN_OPZ.DAT"), kText.options);
+  // The questions scroll above the stop hint, which keeps row 25.
+  EXPECT_EQ(pc.Row(25), std::string(kStopHint));
+  EXPECT_THAT(pc.Row(24), HasSubstr("Si desidera la stampa di questa pagina? (S/N)"));
 }
 
 TEST_F(SummaryReportTest, PrinterTypesSendTheirCodesAndRecordTheirOptions) {
@@ -530,6 +535,14 @@ TEST_F(SummaryReportTest, EscPausesThePrintAndEndLeavesForTheMenu) {
   const Lines selection = SelectionPage(kText);
   ASSERT_LT(printed.size(), selection.size());
   ExpectLines(printed, Lines(selection.begin(), selection.begin() + printed.size()));
+}
+
+TEST_F(SummaryReportTest, TheSecondPrintWithoutAnOpenOutputSaysSoAndGoesBackToTheMenu) {
+  pc.console.Type("{Enter}");  // the message waits for a key
+  ASSERT_EQ(pc.Run("STRIEQV2"), 0);
+  EXPECT_THAT(pc.Screen(), HasSubstr("LPT1"));
+  EXPECT_THAT(pc.Screen(), Not(HasSubstr("prossima pagina")));
+  EXPECT_FALSE(pc.home.Exists("LPT1"));
 }
 
 TEST_F(SummaryReportTest, AMissingSummaryFileGivesItsMessageAndTheMenu) {
