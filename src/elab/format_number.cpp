@@ -11,6 +11,16 @@
 namespace qvt {
 namespace {
 
+// A part of the spec as a whole number: plain digits directly, anything else as a number is read.
+int SpecNumber(std::string_view text) {
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || value > 1000) return static_cast<int>(Nearest(Val(text)));
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 std::string Digits(std::int64_t whole) {
   return whole < 0 ? "-" + std::to_string(-whole) : std::to_string(whole);
 }
@@ -25,11 +35,11 @@ std::string FormatNumber(double value, std::string_view spec) {
   int width = 0;
   int decimals = 0;
   if (separator_at == std::string_view::npos) {
-    width = static_cast<int>(Nearest(Val(spec)));
+    width = SpecNumber(spec);
   } else {
     separator = std::string(1, spec[separator_at]);
-    width = static_cast<int>(Nearest(Val(spec.substr(0, separator_at))));
-    decimals = static_cast<int>(Nearest(Val(spec.substr(separator_at + 1))));
+    width = SpecNumber(spec.substr(0, separator_at));
+    decimals = SpecNumber(spec.substr(separator_at + 1));
   }
 
   std::string integer;
@@ -40,7 +50,8 @@ std::string FormatNumber(double value, std::string_view spec) {
       integer = Digits(static_cast<std::int64_t>(whole));
       fraction.assign(decimals, '0');
     } else {
-      const double scale = std::pow(10.0, decimals);
+      double scale = 1;
+      for (int i = 0; i < decimals; ++i) scale *= 10;
       const std::int64_t rounded = Nearest(std::fabs(value - whole) * scale);
       fraction = std::to_string(rounded);
       if (static_cast<int>(fraction.size()) > decimals) {

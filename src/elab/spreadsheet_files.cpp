@@ -1,6 +1,9 @@
 #include "elab/spreadsheet_files.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "elab/format_number.h"
@@ -43,11 +46,31 @@ std::string CoppiceZeroed(const PlotRecord& p, Field field) {
   return Raw(p, field);
 }
 
-// A number through a picture of the summary file; a number wider than its picture is
-// written whole, without a mark in front.
+// A number through a picture of the summary file ("###", "##.#"): rounded to the picture's
+// decimals and right-aligned in its integer places. A number wider than its picture is
+// written whole, without a mark in front. The values are never negative.
 std::string Picture(std::string_view mask, double value) {
-  std::string text = NumberMask(mask, value);
-  if (!text.empty() && text[0] == '%') text.erase(0, 1);
+  const std::size_t point = mask.find('.');
+  const std::size_t places = point == std::string_view::npos ? mask.size() : point;
+  const std::size_t decimals = point == std::string_view::npos ? 0 : mask.size() - point - 1;
+  if (value < 0) {
+    std::string text = NumberMask(mask, value);
+    if (!text.empty() && text[0] == '%') text.erase(0, 1);
+    return text;
+  }
+  std::int64_t scale = 1;
+  for (std::size_t i = 0; i < decimals; ++i) scale *= 10;
+  const std::int64_t scaled = std::llround(value * static_cast<double>(scale));
+  std::string text = std::to_string(scaled / scale);
+  if (decimals > 0) {
+    const std::string fraction = std::to_string(scaled % scale);
+    text += '.';
+    text.append(decimals - fraction.size(), '0');
+    text += fraction;
+  }
+  if (text.size() < places + (decimals > 0 ? decimals + 1 : 0)) {
+    text.insert(0, places + (decimals > 0 ? decimals + 1 : 0) - text.size(), ' ');
+  }
   return text;
 }
 
@@ -197,19 +220,38 @@ const TableColumn kTableColumns[] = {
 
 // --- TAB-FUST.CSV: the amounts of a year. ---
 
+// The year columns of a plot, read once: the cuts, the coppice beneath the high forest and the
+// improvement works.
+struct PlannedYears {
+  explicit PlannedYears(const PlotRecord& p) {
+    for (int k = 1; k <= 5; ++k) cuts[k - 1] = p.Value(AUFU(k));
+    for (int k = 1; k <= 4; ++k) coppice[k - 1] = p.Value(AUCE(k));
+    for (int k = 1; k <= 3; ++k) works[k - 1] = p.Value(ANOM(k));
+  }
+  std::array<double, 5> cuts{};
+  std::array<double, 4> coppice{};
+  std::array<double, 3> works{};
+};
+
+struct YearRow {
+  const PlotRecord& plot;
+  const PlannedYears& planned;
+  int year;
+};
+
 // The amount that the plot plans in the year: the stored digits of the one prescription of
 // that year, the sum of them when two or more fall in it (zero-padded to the column's width,
 // wider only when the sum needs it), or nothing.
-std::optional<std::string> AmountOfYear(const PlotRecord& p, Column years, Column amounts,
-                                        int year) {
-  const int count = years.info().elements;
+template <std::size_t kCount>
+std::optional<std::string> AmountOfYear(const YearRow& row, const std::array<double, kCount>& years,
+                                        Column amounts) {
   int matches = 0;
   std::int64_t sum = 0;
   std::string first;
-  for (int k = 1; k <= count; ++k) {
-    if (p.Value(years(k)) != year) continue;
-    if (matches++ == 0) first = Raw(p, amounts(k));
-    sum += Nearest(DigitValue(p.Text(amounts(k))));
+  for (int k = 1; k <= static_cast<int>(kCount); ++k) {
+    if (years[k - 1] != row.year) continue;
+    if (matches++ == 0) first = Raw(row.plot, amounts(k));
+    sum += Nearest(DigitValue(row.plot.Text(amounts(k))));
   }
   if (matches == 0) return std::nullopt;
   if (matches == 1) return first;
@@ -221,25 +263,41 @@ std::optional<std::string> AmountOfYear(const PlotRecord& p, Column years, Colum
 
 struct YearColumn {
   std::string_view header;
-  std::string (*value)(const PlotRecord&, int year);
+  std::string (*value)(const YearRow&);
 };
 
 const YearColumn kYearColumns[] = {
-    {"Piano", [](const PlotRecord& p, int) { return p.PlanCode(); }},
-    {"Particella", [](const PlotRecord& p, int) { return p.PlotNumber(); }},
-    {"Anno", [](const PlotRecord&, int year) { return NumberText(year); }},
+    {"Piano", [](const YearRow& r) { return r.plot.PlanCode(); }},
+    {"Particella", [](const YearRow& r) { return r.plot.PlotNumber(); }},
+    {"Anno", [](const YearRow& r) { return NumberText(r.year); }},
     {"Piano Tagli Fust - Ripresa tot",
-     [](const PlotRecord& p, int year) { return AmountOfYear(p, AUFU, RAFU, year).value_or(""); }},
+     [](const YearRow& r) { return AmountOfYear(r, r.planned.cuts, RAFU).value_or(""); }},
     {"Prescriz Ceduo Sottop - Sup ha",
-     [](const PlotRecord& p, int year) {
-       const auto surface = AmountOfYear(p, AUCE, SUCE, year);
+     [](const YearRow& r) {
+       const auto surface = AmountOfYear(r, r.planned.coppice, SUCE);
        return surface ? Split(*surface, 1) : std::string();
      }},
     {"Prescriz Ceduo Sottop - Massa",
-     [](const PlotRecord& p, int year) { return AmountOfYear(p, AUCE, MUCE, year).value_or(""); }},
+     [](const YearRow& r) { return AmountOfYear(r, r.planned.coppice, MUCE).value_or(""); }},
     {"Opere migl a carico fust - Massa Ritraib",
-     [](const PlotRecord& p, int year) { return AmountOfYear(p, ANOM, MAOM, year).value_or(" "); }},
+     [](const YearRow& r) { return AmountOfYear(r, r.planned.works, MAOM).value_or(" "); }},
 };
+
+// The distinct positive years, ascending.
+std::vector<int> YearsOf(const PlannedYears& planned) {
+  std::vector<int> years;
+  const auto take = [&](const auto& columns) {
+    for (double year : columns) {
+      if (Nearest(year) > 0) years.push_back(static_cast<int>(Nearest(year)));
+    }
+  };
+  take(planned.cuts);
+  take(planned.coppice);
+  take(planned.works);
+  std::sort(years.begin(), years.end());
+  years.erase(std::unique(years.begin(), years.end()), years.end());
+  return years;
+}
 
 template <typename Columns>
 std::string HeaderOf(const Columns& columns) {
@@ -253,80 +311,111 @@ std::string HeaderOf(const Columns& columns) {
 
 }  // namespace
 
-std::string SpreadsheetField(std::string_view bytes) {
-  std::string text(bytes);
-  bool plain = true;
-  for (char& c : text) {
-    if (c == '\0') c = ' ';
+void AppendSpreadsheetField(std::string& out, std::string_view bytes) {
+  const std::size_t start = out.size();
+  bool quote = false;
+  bool ascii = true;
+  for (char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7F) plain = false;
+    if (byte == 0) {
+      out += ' ';
+      continue;
+    }
+    if (byte < 0x20 || byte >= 0x7F) {
+      ascii = false;
+      break;
+    }
+    quote = quote || c == ',' || c == '"';
+    out += c;
   }
-  if (!plain) text = ToUtf8(text);
-  if (text.find_first_of(",\"") == std::string::npos) return text;
+  if (!ascii) {
+    out.resize(start);
+    std::string text(bytes);
+    for (char& c : text) {
+      if (c == '\0') c = ' ';
+    }
+    out += ToUtf8(text);
+    quote = out.find_first_of(",\"", start) != std::string::npos;
+  }
+  if (!quote) return;
   std::string quoted = "\"";
-  for (char c : text) {
-    quoted += c;
-    if (c == '"') quoted += '"';
+  for (std::size_t i = start; i < out.size(); ++i) {
+    quoted += out[i];
+    if (out[i] == '"') quoted += '"';
   }
   quoted += '"';
-  return quoted;
+  out.replace(start, std::string::npos, quoted);
+}
+
+std::string SpreadsheetField(std::string_view bytes) {
+  std::string field;
+  AppendSpreadsheetField(field, bytes);
+  return field;
 }
 
 int ExposureAzimuth(const PlotRecord& p) {
   return ExposureAngle(p.Text(SESP), static_cast<double>(Nearest(p.Value(GESP))));
 }
 
-std::vector<int> PlanYears(const PlotRecord& p) {
-  std::vector<int> years;
-  for (Column column : {AUFU, AUCE, ANOM}) {
-    for (int k = 1; k <= column.info().elements; ++k) {
-      const auto year = static_cast<int>(Nearest(p.Value(column(k))));
-      if (year > 0) years.push_back(year);
-    }
-  }
-  std::sort(years.begin(), years.end());
-  years.erase(std::unique(years.begin(), years.end()), years.end());
-  return years;
-}
+std::vector<int> PlanYears(const PlotRecord& p) { return YearsOf(PlannedYears(p)); }
 
 std::string PlotSummaryHeader() { return HeaderOf(kSummaryColumns); }
 
 std::string PlotSummaryLine(const PlotRecord& plot) {
   std::string line;
-  for (const SummaryColumn& column : kSummaryColumns) {
-    line += column.separator;
-    line += SpreadsheetField(column.value(plot));
-  }
+  AppendPlotSummaryLine(line, plot);
   return line;
+}
+
+void AppendPlotSummaryLine(std::string& out, const PlotRecord& plot) {
+  for (const SummaryColumn& column : kSummaryColumns) {
+    out += column.separator;
+    AppendSpreadsheetField(out, column.value(plot));
+  }
 }
 
 std::string PlotTableHeader() { return HeaderOf(kTableColumns); }
 
 std::string PlotTableLine(const PlotRecord& plot) {
   std::string line;
+  AppendPlotTableLine(line, plot);
+  return line;
+}
+
+void AppendPlotTableLine(std::string& out, const PlotRecord& plot) {
   bool first = true;
   for (const TableColumn& column : kTableColumns) {
-    if (!first) line += ',';
+    if (!first) out += ',';
     first = false;
-    line += SpreadsheetField(column.value ? column.value(plot) : Raw(plot, column.raw));
+    if (column.value) {
+      AppendSpreadsheetField(out, column.value(plot));
+    } else {
+      AppendSpreadsheetField(out, plot.Text(column.raw));
+    }
   }
-  return line;
 }
 
 std::string CuttingPlanHeader() { return HeaderOf(kYearColumns); }
 
 std::vector<std::string> CuttingPlanLines(const PlotRecord& plot) {
-  std::vector<std::string> lines;
-  if (plot.Value(RIL1) >= 5) return lines;
-  for (int year : PlanYears(plot)) {
-    std::string line;
+  std::string text;
+  AppendCuttingPlanLines(text, plot);
+  return SplitTextLines(text);
+}
+
+void AppendCuttingPlanLines(std::string& out, const PlotRecord& plot) {
+  if (plot.Value(RIL1) >= 5) return;
+  const PlannedYears planned(plot);
+  for (int year : YearsOf(planned)) {
+    const YearRow row{plot, planned, year};
+    bool first = true;
     for (const YearColumn& column : kYearColumns) {
-      if (!line.empty()) line += ',';
-      line += SpreadsheetField(column.value(plot, year));
+      if (!first) out += ',';
+      first = false;
+      AppendSpreadsheetField(out, column.value(row));
     }
-    lines.push_back(std::move(line));
+    out += "\r\n";
   }
-  return lines;
 }
 
 SpreadsheetFiles::SpreadsheetFiles(const Disks& disks) : disks_(disks) {
@@ -344,9 +433,11 @@ SpreadsheetFiles::~SpreadsheetFiles() {
 }
 
 void SpreadsheetFiles::Add(const PlotRecord& plot) {
-  summary_.pending += PlotSummaryLine(plot) + "\r\n";
-  table_.pending += PlotTableLine(plot) + "\r\n";
-  for (const std::string& line : CuttingPlanLines(plot)) cutting_plan_.pending += line + "\r\n";
+  AppendPlotSummaryLine(summary_.pending, plot);
+  summary_.pending += "\r\n";
+  AppendPlotTableLine(table_.pending, plot);
+  table_.pending += "\r\n";
+  AppendCuttingPlanLines(cutting_plan_.pending, plot);
   for (Output* output : {&summary_, &table_, &cutting_plan_}) {
     if (output->pending.size() >= kBlockBytes) Flush(*output);
   }

@@ -24,6 +24,7 @@ inline constexpr std::string_view kCuttingPlanCsv = "DATIQVT\\TAB-FUST.CSV";
 
 // One field as the files hold it: code page 437 bytes turned to UTF-8, quoted when needed.
 std::string SpreadsheetField(std::string_view bytes);
+void AppendSpreadsheetField(std::string& out, std::string_view bytes);
 
 // The header lines and the lines of one plot, without line ends.
 std::string PlotSummaryHeader();
@@ -33,6 +34,10 @@ std::string PlotTableLine(const PlotRecord& plot);
 std::string CuttingPlanHeader();
 // None for a coppice record (survey type 5 or above) or a plot without planned years.
 std::vector<std::string> CuttingPlanLines(const PlotRecord& plot);
+// The same lines added to `out`, for the long run (the cutting-plan lines with their CR LF).
+void AppendPlotSummaryLine(std::string& out, const PlotRecord& plot);
+void AppendPlotTableLine(std::string& out, const PlotRecord& plot);
+void AppendCuttingPlanLines(std::string& out, const PlotRecord& plot);
 
 // The distinct planned years of a plot (cuts, coppice beneath the high forest, improvement
 // works), ascending; empty years do not count.

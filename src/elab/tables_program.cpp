@@ -35,13 +35,15 @@ constexpr std::string_view kStopLine =
     "            BATTERE ESC PER FERMARE LA STAMPA IN QUALUNQUE MOMENTO              ";
 
 // The record sheet's dialog with what is the table's own: a plain DOS text file for "A", the
-// printer told of 255 columns, no progress heading, the table's pause.
+// printer told of 255 columns, no progress heading, the stop hint at the foot, the table's
+// pause.
 PrinterDialogStyle TablesPrinterDialog() {
   PrinterDialogStyle style = kSheetPrinterDialog;
   style.text_type_line =
       "        «A» altro - output solamente su file DATIQVT\\PRINTQVT.TXT tipo DOS"_pc;
   style.printer_line_width = 255;
   style.progress_heading = false;
+  style.closing_line = kStopLine;
   style.pause = kTablesPause;
   return style;
 }
@@ -115,8 +117,6 @@ Next RunTables(Machine& machine, std::string_view) {
   PrinterCodes codes{};
   if (AskForPrint(machine)) {
     channel.emplace(PrinterSetup(machine, TablesPrinterDialog()));
-    screen.Put(kStatusRow, 1, kStopLine, kStatusColours);
-    screen.SetColors(7, 0);
     const PrintSettings& settings = channel->Settings();
     codes = SelectPrinterCodes(kTablesPrinterCodes, settings.type, settings.width);
     if (AskForSelectionPage(machine)) {
