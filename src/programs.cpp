@@ -10,6 +10,7 @@
 #include "help/help_programs.h"
 #include "install/install_programs.h"
 #include "masks/mask_programs.h"
+#include "reports/report_programs.h"
 #include "sheets/sheet_programs.h"
 #include "start/start_programs.h"
 #include "store_tools/store_tools.h"
@@ -36,6 +37,8 @@ constexpr std::array kPrograms = {
     ProgramInfo{"SERIEQVT", RunSelectionRun, kMenuBlock},
     ProgramInfo{"CARIEQVT", RunSummaries, 0},
     ProgramInfo{"TABPAQVT", RunTables, 0},
+    ProgramInfo{"STRIEQV1", RunSummaryPrint, 0},
+    ProgramInfo{"STRIEQV2", RunSummaryPrintParts, 0},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},

@@ -68,7 +68,11 @@ SelectionFiles OpenSelectionFiles(Machine& machine, const SelectionFilesStyle& s
   screen.SetVisiblePage(0);
   screen.Locate(1, 1);
   screen.SetCursor(false);
-  machine.CloseAllFiles();
+  if (style.close_every_file) {
+    machine.CloseAllFiles();
+  } else {
+    machine.store().CloseAll();
+  }
   CheckPlotDatabase(machine);
   OpenPlotDatabase(machine);
   machine.store().MoveFirst(kPlotTableFile);

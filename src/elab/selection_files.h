@@ -23,6 +23,9 @@ struct SelectionFilesStyle {
   std::string_view help_command;  // the manual viewer's command line
   DosShellStyle shell;
   PauseStyle pause = kElaborationPause;
+  // False for the second summary print: only the store's tables are closed, so that the
+  // print output the first one left open stays open.
+  bool close_every_file = true;
 };
 
 // The summaries' own.
