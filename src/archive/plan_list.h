@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/lists/plan_choice.h"
+
 namespace qvt {
 
 // One row of the list: the code (the plan code, blank-padded to 8), "* " when the plot
@@ -17,8 +19,8 @@ struct PlanListRow {
   std::string code;
   std::string marker = "  ";
   std::string name;
-  // The 54 characters that the list shows.
-  std::string Text() const { return code + marker + name; }
+  // The 54 characters that the list shows (the name loses its last one).
+  std::string Text() const { return (code + marker + name).substr(0, kPlanRowWidth); }
 };
 
 // A code list text split at its plan block: the lines before the first "A" line, the plan

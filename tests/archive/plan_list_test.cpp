@@ -158,6 +158,15 @@ TEST_F(PlanListEditorTest, EscInTheCodeEntryStillAsksAndDelOnTheEndRowOnlyBeeps)
   EXPECT_EQ(pc.home.Read(kCodeList), old_list);
 }
 
+// The question shows the row's 54 characters and fits rows 1 and 2: the frame below stays.
+TEST_F(PlanListEditorTest, TheDeletionQuestionKeepsToItsTwoRows) {
+  Edit("{Del}{F10}N{F10}{Esc}");
+  const std::string name = Padded("Foresta regionale di Faggeto Alto", 44);
+  EXPECT_THAT(pc.Page(0), HasSubstr("\n001_1     " + name + " verrà ELIMINATO (S/N):   \n╔═"));
+  EXPECT_THAT(pc.Page(1), HasSubstr("\n╔═"));
+  EXPECT_THAT(pc.Page(1), HasSubstr("001_1     Foresta regionale di Faggeto Alto"));
+}
+
 TEST_F(PlanListEditorTest, PgDnFromTheFirstRowOfAShortListGoesToItsEnd) {
   for (const int rows : {20, 19}) {
     std::string list = "* piani\r\n";
