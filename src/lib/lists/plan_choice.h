@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lib/lists/list_window.h"
+#include "lib/records/code_record.h"
 #include "platform/machine.h"
 
 namespace qvt {
@@ -32,6 +33,8 @@ struct PlanWindowExit {
   std::string_view program = "MENU0QVT";
   // Called before the files are closed and the program started (a farewell screen).
   void (*farewell)(Machine& machine) = nullptr;
+  // The consultation starts the menu with its tables still open (the menu closes them).
+  bool keep_files_open = false;
 };
 
 struct PlanWindowStyle {
@@ -105,7 +108,15 @@ class ProgramKeys {
   Machine& machine_;
 };
 
-// Leaves for the exit program: farewell, every file closed.
+// From column 1 of the row: " Codice Piano configurato: ", the plan code in 15 on 0 and
+// " (" its name ")" in 7 on 0, or " (NON TROVATO)" blinking in 31 on 0 when the code table (file
+// 3) has no such plan. Returns the plan's code record when there is one.
+std::optional<CodeRecord> ShowPlanCodeLine(Machine& machine, int row, std::string_view plan_code);
+
+// The screen shown while the plot list of the chosen plan is built.
+void ShowPlotListBuilding(Machine& machine, const PlanRow& plan);
+
+// Leaves for the exit program: farewell, every file closed unless the exit keeps them.
 [[noreturn]] void LeaveBy(Machine& machine, const PlanWindowExit& exit);
 
 }  // namespace qvt

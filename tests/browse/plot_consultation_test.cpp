@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "browse/browse_programs.h"
+#include "lib/lists/plot_fixture.h"
+#include "platform/cp437.h"
+#include "support/test_pc.h"
+
+namespace qvt {
+namespace {
+
+using namespace plot;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testing::StorePlots;
+using testing::TestPc;
+using testing::TestPlot;
+
+constexpr std::array kConsultationPrograms = {
+    ProgramInfo{"CONSPQVT", RunPlotConsultation, 0},
+    ProgramInfo{"MENU0QVT", testing::MenuStub, 0},
+};
+
+// A calliper-count plot of one hectare with ten firs of 40 cm.
+PlotRecord TalliedPlot() {
+  PlotRecord plot = TestPlot("101_1", "10010", "1", "Valle Scura");
+  plot.SetText(STOT(1), "0035510");  // 3.5510 ha
+  plot.SetText(SBOS(1), "00100");    // 1.00 ha wooded; SIMP never filled
+  plot.SetText(AN19(1), "19");
+  plot.SetText(ANNO(1), "93");
+  plot.SetText(FRST(1), "DISETANEA");
+  plot.SetText(SPE(1), "ABE");
+  plot.SetText(STAT(1), "25");
+  plot.SetText(SPOT(1), "285");
+  plot.SetText(SCOL(1), "00");
+  plot.SetText(METO(1), "2");
+  plot.SetText(NA(1, 5), "0010");
+  plot.SetText(NACD(5), "00010");
+  plot.SetText(VATP(1), "00012345");
+  return plot;
+}
+
+// A coppice to convert, whose ageing fields hold an old value that no mask shows for it.
+PlotRecord CoppicePlot() {
+  PlotRecord plot = TestPlot("101_1", "10020", "5", "Costa del Faggio");
+  plot.SetText(FRST(1), "DA CONVERTIRE");
+  plot.SetText(CIDP(1), "2");
+  plot.SetText(STP(1), "0012500");
+  plot.SetText(DECI(1), "45");
+  plot.SetText(AIC(1), "1995");
+  return plot;
+}
+
+// What page 0 and the pixels held at each press of the shell key.
+struct Snapshot {
+  std::vector<std::string> rows;  // code page 437, rows 1..25 at [0..24]
+  std::vector<std::uint8_t> pixels;
+  int width = 0;
+  // `length` characters from row, column.
+  std::string At(int row, int column, int length) const {
+    return rows[row - 1].substr(column - 1, length);
+  }
+  int Pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+class PlotConsultationTest : public ::testing::Test {
+ protected:
+  PlotConsultationTest() {
+    pc.UsePrograms(kConsultationPrograms);
+    testing::WritePlans(pc.machine, {{"100_1", "Piano Cento"}, {"101_1", "Bosco delle Lame"}});
+    pc.home.Write("C/QVT/DATIQVT/AMBIEQVT.DAT", testing::EnvironmentNaming("101_1"));
+    pc.console.OnShell([this] {
+      Snapshot shot;
+      for (int row = 1; row <= 25; ++row) shot.rows.push_back(pc.machine.screen().RowText(0, row));
+      shot.pixels = pc.machine.graphics().Pixels();
+      shot.width = pc.machine.graphics().Mode().width;
+      shots.push_back(shot);
+      if (on_shell) on_shell();
+    });
+  }
+  std::vector<std::string> StoredRecords() {
+    OpenPlotDatabase(pc.machine);
+    IndexedTableStore& store = pc.machine.store();
+    std::vector<std::string> records;
+    for (store.MoveFirst(1); !store.AtEnd(1); store.MoveNext(1))
+      records.push_back(store.Retrieve(1));
+    store.Close(1);
+    return records;
+  }
+  int TonesOf(int hertz, double ticks) {
+    int count = 0;
+    for (const ToneRecord& tone : pc.console.Tones()) {
+      count += tone.hertz == hertz && tone.ticks == ticks;
+    }
+    return count;
+  }
+  TestPc pc;
+  std::vector<Snapshot> shots;
+  std::function<void()> on_shell;
+};
+
+TEST_F(PlotConsultationTest, PagesThroughTheMasksOfATalliedAndACoppicePlot) {
+  StorePlots(pc.machine, {TalliedPlot(), CoppicePlot(), TestPlot("102_1", "10010")});
+  const std::vector<std::string> before = StoredRecords();
+  pc.console.Type("{Enter}{Enter}{F10}");  // the configured plan, its first plot: mask F1
+  pc.console.Type("{PgDn}{F10}");          // F2
+  pc.console.Type("{PgDn}{F10}");          // F3
+  pc.console.Type("{PgDn}x");              // F4, past its wait for the histograms
+  pc.console.Type("{PgDn}{F10}");          // F5
+  pc.console.Type("{End}{End}{Home}");     // F6, the tone, F1
+  pc.console.Type("{PgDn}{PgDn}{PgDn}x{PgDn}{Down}{F10}");  // from F5 to the coppice plot: C1
+  pc.console.Type("{PgDn}{F10}{PgDn}{F10}{PgDn}");          // C3, C5, the tone
+  pc.console.Type("{Esc}{F10}{Esc}{F10}{Esc}");             // list, plans, menu
+  EXPECT_EQ(pc.Run("CONSPQVT"), 0);
+  ASSERT_EQ(shots.size(), 9u);
+
+  const Snapshot& f1 = shots[0];
+  EXPECT_EQ(f1.At(7, 12, 11), "Valle Scura");
+  EXPECT_EQ(f1.At(10, 24, 8), "003,5510");  // STOT: 7 digits, 4 of them decimals
+  EXPECT_EQ(f1.At(10, 49, 6), "___,__");    // SIMP, never filled
+  EXPECT_EQ(f1.At(10, 73, 6), "001,00");    // SBOS
+  EXPECT_EQ(f1.At(12, 24, 4), "1993");      // AN19 and ANNO as one year
+  EXPECT_EQ(f1.At(20, 15, 3), "ABE");
+  EXPECT_THAT(f1.rows[24], HasSubstr("PgUp PgDn per camb. maschera"));
+
+  const Snapshot& f2 = shots[1];
+  EXPECT_EQ(f2.At(2, 50, 4), "1993");
+  EXPECT_EQ(f2.At(3, 24, 2), "25");
+  EXPECT_EQ(f2.At(3, 52, 4), "28,5");  // SPOT in tenths
+  EXPECT_EQ(f2.At(3, 73, 2), "00");    // a stored zero is shown, not underscores
+
+  EXPECT_EQ(shots[2].At(10, 17, 4), "0010");   // NA(1, 5)
+  EXPECT_EQ(shots[2].At(10, 71, 5), "00010");  // NACD(5)
+
+  const Snapshot& f5 = shots[3];
+  EXPECT_EQ(f5.At(9, 44, 2), "25");
+  EXPECT_EQ(f5.At(9, 70, 2), "25");  // STAN: no cultural stature, so the present one
+  EXPECT_EQ(f5.At(16, 44, 9), "000123,45");
+  EXPECT_EQ(f5.At(20, 44, 12), "2  Schneider");  // METO, then its name
+
+  const Snapshot& c1 = shots[4];
+  std::string c1_screen;
+  for (const std::string& row : c1.rows) c1_screen += row;
+  EXPECT_THAT(c1_screen, HasSubstr("maschera C1"));
+  EXPECT_EQ(c1.At(7, 12, 16), "Costa del Faggio");
+  EXPECT_EQ(c1.At(12, 49, 1), "5");
+
+  const Snapshot& c3 = shots[5];
+  EXPECT_EQ(c3.At(3, 24, 1), "2");
+  EXPECT_EQ(c3.At(5, 24, 8), "001,2500");
+  EXPECT_EQ(c3.At(15, 24, 2), "__");  // DECI belongs to an ageing coppice only
+  EXPECT_EQ(shots[6].At(8, 24, 4), "1995");
+
+  EXPECT_THAT(ToUtf8(shots[7].rows[5]),
+              HasSubstr("2    101_1  10020  CEDUO   5  Costa del Faggio"));
+  EXPECT_THAT(ToUtf8(shots[8].rows[0]), HasSubstr("SCELTA DEL PIANO DI ASSESTAMENTO"));
+  EXPECT_EQ(TonesOf(300, 1), 1);  // End on F6
+  EXPECT_EQ(TonesOf(300, 2), 1);  // PgDn on C5
+  EXPECT_EQ(StoredRecords(), before);
+}
+
+}  // namespace
+}  // namespace qvt
