@@ -164,5 +164,49 @@ TEST_F(PlotConsultationTest, PagesThroughTheMasksOfATalliedAndACoppicePlot) {
   EXPECT_EQ(StoredRecords(), before);
 }
 
+TEST_F(PlotConsultationTest, TheHistogramsOfATallyStandWhereItsTreesAre) {
+  PlotRecord estimate = TestPlot("101_1", "10015", "3", "Pian del Lupo");
+  estimate.SetText(SBOS(1), "00200");
+  StorePlots(pc.machine, {TalliedPlot(), estimate, CoppicePlot()});
+  pc.console.Type("{Enter}{Enter}{PgDn}{PgDn}{PgDn}");  // F4 waits after its last value
+  pc.console.Type("{PgDn}{F10}x{F10}x{F10}");           // page 1, page 2, any key: F5
+  pc.console.Type("{Down}{Home}{PgDn}{PgDn}{F10}");     // the estimate plot: F2 waits; page 2
+  pc.console.Type("{PgUp}{PgDn}{F10}{Esc}{Esc}{Esc}");  // back on F2, whose wait opens nothing
+  EXPECT_EQ(pc.Run("CONSPQVT"), 0);
+  ASSERT_EQ(shots.size(), 5u);
+
+  // Page 1 on 640 x 350 over 0..1800 by 0..44: ten trees of 40 cm on 1 ha are 1.2566 m2/ha,
+  // 6.28 units above the floor at 4; the bar of rank 1 in class 5 spans x 495..525.
+  // In pixels: x 176..186, y 267..317.
+  const Snapshot& page1 = shots[0];
+  ASSERT_EQ(page1.width, 640);
+  EXPECT_EQ(page1.Pixel(177, 300), 10);
+  EXPECT_EQ(page1.Pixel(185, 269), 10);
+  EXPECT_NE(page1.Pixel(181, 264), 10);
+  EXPECT_NE(page1.Pixel(174, 300), 10);
+  EXPECT_NE(page1.Pixel(188, 300), 10);
+  EXPECT_THAT(page1.rows[0], HasSubstr("ISTOGRAMMA DI DISTRIBUZIONE"));
+  EXPECT_EQ(page1.At(2, 27, 11), "Specie: ABE");
+  EXPECT_EQ(page1.At(25, 47, 34), "Piano 101_1 Part. 10010 anno: 1993");
+
+  // Page 2 over 0..110: ten trees per ha reach y = 20; class 5 spans x 490..538.
+  // In pixels: x 174..191, y 286..317.
+  const Snapshot& page2 = shots[1];
+  EXPECT_EQ(page2.Pixel(175, 315), 10);
+  EXPECT_EQ(page2.Pixel(190, 288), 10);
+  EXPECT_NE(page2.Pixel(182, 283), 10);
+  EXPECT_NE(page2.Pixel(172, 300), 10);
+  EXPECT_NE(page2.Pixel(193, 300), 10);
+  EXPECT_THAT(page2.rows[0], HasSubstr("ISTOGRAMMA CUMULATIVO (n.a. / ha. s.b.)  e curva BOSCO"));
+  EXPECT_EQ(page2.At(2, 24, 11), "Specie: ABE");
+
+  EXPECT_TRUE(shots[2].pixels.empty());  // the text screen again, on F5
+  EXPECT_EQ(shots[2].At(16, 44, 9), "000123,45");
+
+  EXPECT_THAT(shots[3].rows[0], HasSubstr("Particella stimata: BOSCO NORMALE"));
+  EXPECT_TRUE(shots[4].pixels.empty());
+  EXPECT_EQ(shots[4].At(2, 34, 3), "001");  // F2 of plot 10015
+}
+
 }  // namespace
 }  // namespace qvt
