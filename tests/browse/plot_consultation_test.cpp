@@ -208,5 +208,38 @@ TEST_F(PlotConsultationTest, TheHistogramsOfATallyStandWhereItsTreesAre) {
   EXPECT_EQ(shots[4].At(2, 34, 3), "001");  // F2 of plot 10015
 }
 
+TEST_F(PlotConsultationTest, TheViewWalksTheTableAndAPlotThatIsGoneIsNotShown) {
+  StorePlots(pc.machine, {TestPlot("101_1", "10010", "4"), TestPlot("101_1", "10020", "4"),
+                          TestPlot("102_1", "10010", "4")});
+  pc.console.Type("{Enter}{Enter}{Up}{F10}");  // before the first plot of the table
+  pc.console.Type("{Down}{F10}{Down}{F10}x");  // the last of the plan, then the next plan's
+  pc.console.Type("{Esc}{F10}");               // the list, where plot 10010 is then removed
+  pc.console.Type("{Up}{Enter}{F10}");         // the gone plot: nothing shown
+  pc.console.Type("{Down}{Enter}{F10}{Esc}");  // the key that answered the end: a prompt first
+  pc.console.Type("{Enter}{Enter}{F10}{Esc}{Esc}{Esc}");
+  on_shell = [this] {
+    if (shots.size() != 4) return;
+    IndexedTableStore& store = pc.machine.store();
+    store.SeekEqual(1, {"101", "1", "1", "001", "0"});
+    if (!store.AtEnd(1)) store.Delete(1);
+  };
+  EXPECT_EQ(pc.Run("CONSPQVT"), 0);
+  ASSERT_EQ(shots.size(), 7u);
+  EXPECT_EQ(shots[0].At(1, 66, 14), " PRIMO RECORD ");
+  EXPECT_EQ(shots[0].At(4, 74, 5), "10010");
+  EXPECT_NE(shots[1].At(1, 66, 14), " PRIMO RECORD ");
+  EXPECT_EQ(shots[1].At(4, 74, 5), "10020");
+  EXPECT_EQ(shots[2].At(1, 66, 15), " ULTIMO RECORD ");
+  EXPECT_EQ(shots[2].At(4, 31, 3), "102");  // Down went on into the next plan
+  // The list's cursor stopped on its last row, while the view went on.
+  EXPECT_THAT(shots[3].rows[5], HasSubstr("2    101_1  10020  INCOLTO 4"));
+  EXPECT_EQ(shots[3].At(6, 3, 1), "\x18");  // the arrow of the last row, on the cursor line
+
+  EXPECT_THAT(shots[4].rows[0], HasSubstr("CONSULTAZIONE DI PARTICELLE PER PIANO"));
+  EXPECT_EQ(shots[4].At(25, 2, 78), std::string(78, '\xC4'));
+  EXPECT_THAT(shots[5].rows[24], HasSubstr("CONSULTAZIONE:   Un tasto  per continuare"));
+  EXPECT_EQ(shots[6].At(4, 74, 5), "10020");
+}
+
 }  // namespace
 }  // namespace qvt
