@@ -10,7 +10,6 @@
 #include "browse/record_view.h"
 #include "lib/lists/plan_choice.h"
 #include "lib/lists/plot_list.h"
-#include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/dos_shell.h"
 #include "lib/records/code_table.h"
 #include "lib/records/environment_file.h"
@@ -56,7 +55,7 @@ class PlotConsultation {
   Next Run() {
     const ProgramKeys keys(machine_);
     machine_.ArmTrap(key::kF10, [this] { OpenDosShell(machine_, kAlwaysPageTwoShell, 0); });
-    ShowStartScreen();
+    ShowPlotProgramStart(machine_, 15, 1, kStartScreen);
     IndexedTableStore& store = machine_.store();
     store.Close(kPlotTableFile);
     store.Close(kCodeTableFile);
@@ -90,18 +89,6 @@ class PlotConsultation {
   }
 
  private:
-  void ShowStartScreen() {
-    machine_.SetScreenMode(0);
-    screen_.SetActivePage(0);
-    screen_.SetVisiblePage(0);
-    screen_.SetColors(0, 1);
-    screen_.ClearPage();
-    screen_.SetCursor(false);
-    screen_.Locate(1, 1);
-    DrawBox(machine_, 15, 1, 0, kDoubleLineBox, 1, 2, 80, 24);
-    PutTexts(screen_, kStartScreen);
-  }
-
   void DrawFrame(const PlotList& list) {
     DrawPlotWindowFrame(machine_, kPlotTitle, Attribute(0, 7), kPlotHeading);
     ShowPlanCodeLine(machine_, 24, list.PlanCode());

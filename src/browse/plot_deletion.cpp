@@ -11,7 +11,6 @@
 #include "lib/masks/record_view_fields.h"
 #include "lib/numbers/number_text.h"
 #include "lib/qvtlib/adapter_file.h"
-#include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/dos_shell.h"
 #include "lib/records/code_table.h"
 #include "lib/records/environment_file.h"
@@ -67,7 +66,7 @@ class PlotDeletion {
     const ProgramKeys keys(machine_);
     machine_.ArmTrap(key::kF1, [this] { ShowHelp(); });
     machine_.ArmTrap(key::kF10, [this] { OpenDosShell(machine_, kDeletionShell, adapter_code_); });
-    ShowStartScreen();
+    ShowPlotProgramStart(machine_, 14, 4, kStartScreen);
     IndexedTableStore& store = machine_.store();
     store.Close(kPlotTableFile);
     store.Close(kCodeTableFile);
@@ -97,18 +96,6 @@ class PlotDeletion {
   }
 
  private:
-  void ShowStartScreen() {
-    machine_.SetScreenMode(0);
-    screen_.SetActivePage(0);
-    screen_.SetVisiblePage(0);
-    screen_.SetColors(0, 4);
-    screen_.ClearPage();
-    screen_.SetCursor(false);
-    screen_.Locate(1, 1);
-    DrawBox(machine_, 14, 4, 0, kDoubleLineBox, 1, 2, 80, 24);
-    PutTexts(screen_, kStartScreen);
-  }
-
   void ShowConfiguredPlan() {
     screen_.Put(25, 1, std::string(kColumns, ' '), Attribute(7, 0));
     OpenCodeTable(machine_.store());

@@ -70,6 +70,20 @@ std::optional<CodeRecord> ShowPlanCodeLine(Machine& machine, int row, std::strin
   return plan;
 }
 
+void ShowPlotProgramStart(Machine& machine, int box_foreground, int background,
+                          std::span<const ScreenText> texts) {
+  TextScreen& screen = machine.screen();
+  machine.SetScreenMode(0);
+  screen.SetActivePage(0);
+  screen.SetVisiblePage(0);
+  screen.SetColors(0, background);
+  screen.ClearPage();
+  screen.SetCursor(false);
+  screen.Locate(1, 1);
+  DrawBox(machine, box_foreground, background, 0, kDoubleLineBox, 1, 2, 80, 24);
+  PutTexts(screen, texts);
+}
+
 void ShowPlotListBuilding(Machine& machine, const PlanRow& plan) {
   TextScreen& screen = machine.screen();
   screen.SetColors(0, 15);

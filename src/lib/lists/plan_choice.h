@@ -102,6 +102,11 @@ class ProgramKeys {
 // 3) has no such plan. Returns the plan's code record when there is one.
 std::optional<CodeRecord> ShowPlanCodeLine(Machine& machine, int row, std::string_view plan_code);
 
+// The start screen of a plot program: text mode on page 0 cleared black on `background`, the
+// cursor hidden, a double-line box over rows 2 to 24 and the program's texts.
+void ShowPlotProgramStart(Machine& machine, int box_foreground, int background,
+                          std::span<const ScreenText> texts);
+
 // The screen shown while the plot list of the chosen plan is built.
 void ShowPlotListBuilding(Machine& machine, const PlanRow& plan);
 
