@@ -35,7 +35,8 @@ constexpr PlanWindowStyle kConsultationPlans{
     .title = "CONSULTAZIONE MIRATA: SCELTA DEL PIANO DI ASSESTAMENTO",
     .title_column = 12,
     .exit = kToMenu,
-    .at_edge = Signal::kBeep};
+    .at_edge = Signal::kBeep,
+    .keys_discarded = 15};
 
 constexpr PlotWindowStyle kConsultationPlots{
     .at_edge = Signal::kBeep, .keys_discarded = 10, .blanks_after_number = 1};

@@ -241,5 +241,18 @@ TEST_F(PlotConsultationTest, TheViewWalksTheTableAndAPlotThatIsGoneIsNotShown) {
   EXPECT_EQ(shots[6].At(4, 74, 5), "10020");
 }
 
+TEST_F(PlotConsultationTest, KeysTypedDuringTheStartAreDroppedAndTheMenuFindsTheTablesOpen) {
+  StorePlots(pc.machine, {TestPlot("101_1", "10010", "1", "Valle Scura")});
+  std::string ahead;
+  for (int i = 0; i < 12; ++i) ahead += "{Up}";  // more than the ten a plot window drops
+  pc.console.TypeAhead(ahead);
+  pc.console.Type("{Enter}{F10}{Esc}{Esc}");
+  EXPECT_EQ(pc.Run("CONSPQVT"), 0);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_THAT(ToUtf8(shots[0].rows[23]), HasSubstr("101_1 (Bosco delle Lame)"));
+  EXPECT_TRUE(pc.machine.store().IsOpen(kPlotTableFile));
+  EXPECT_TRUE(pc.machine.store().IsOpen(kCodeTableFile));
+}
+
 }  // namespace
 }  // namespace qvt

@@ -137,6 +137,7 @@ int ChoosePlan(Machine& machine, const PlanWindowStyle& style, const PlanList& l
   }
   ListWindowStyle window_style = kPlanListWindow;
   window_style.at_edge = style.at_edge;
+  window_style.keys_discarded = style.keys_discarded;
   for (;;) {
     if (list.Count() == 0) {
       machine.DiscardKeys(window_style.keys_discarded);

@@ -37,6 +37,7 @@ struct PlanWindowStyle {
   bool empty_waits_for_key = false;  // the empty-list text is followed by a key, then the exit
   PlanWindowExit exit{};
   Signal at_edge = Signal::kTone;
+  int keys_discarded = 10;  // pending keys dropped before each wait
 };
 
 // One row of the plan list: CODIREC (the plan code and three blanks), "* " when the plot table
