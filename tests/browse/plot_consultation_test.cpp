@@ -121,10 +121,11 @@ TEST_F(PlotConsultationTest, PagesThroughTheMasksOfATalliedAndACoppicePlot) {
 
   const Snapshot& f1 = shots[0];
   EXPECT_EQ(f1.At(7, 12, 11), "Valle Scura");
-  EXPECT_EQ(f1.At(10, 24, 8), "003,5510");  // STOT: 7 digits, 4 of them decimals
-  EXPECT_EQ(f1.At(10, 49, 6), "___,__");    // SIMP, never filled
-  EXPECT_EQ(f1.At(10, 73, 6), "001,00");    // SBOS
-  EXPECT_EQ(f1.At(12, 24, 4), "1993");      // AN19 and ANNO as one year
+  EXPECT_EQ(f1.At(8, 25, 44), std::string(44, ' '));  // RCAT never filled: blanks, not zeros
+  EXPECT_EQ(f1.At(10, 24, 8), "003,5510");            // STOT: 7 digits, 4 of them decimals
+  EXPECT_EQ(f1.At(10, 49, 6), "___,__");              // SIMP, never filled
+  EXPECT_EQ(f1.At(10, 73, 6), "001,00");              // SBOS
+  EXPECT_EQ(f1.At(12, 24, 4), "1993");                // AN19 and ANNO as one year
   EXPECT_EQ(f1.At(20, 15, 3), "ABE");
   EXPECT_THAT(f1.rows[24], HasSubstr("PgUp PgDn per camb. maschera"));
 
