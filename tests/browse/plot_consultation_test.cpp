@@ -8,6 +8,7 @@
 
 #include "browse/browse_programs.h"
 #include "lib/lists/plot_fixture.h"
+#include "lib/qvtlib/adapter_file.h"
 #include "platform/cp437.h"
 #include "support/test_pc.h"
 
@@ -253,6 +254,27 @@ TEST_F(PlotConsultationTest, KeysTypedDuringTheStartAreDroppedAndTheMenuFindsThe
   EXPECT_THAT(ToUtf8(shots[0].rows[23]), HasSubstr("101_1 (Bosco delle Lame)"));
   EXPECT_TRUE(pc.machine.store().IsOpen(kPlotTableFile));
   EXPECT_TRUE(pc.machine.store().IsOpen(kCodeTableFile));
+}
+
+TEST_F(PlotConsultationTest, AnAdapterWithoutTheseGraphicsSaysSoOnceAndShowsNoPages) {
+  pc.console.SetAdapter(kMcgaAdapter);
+  StorePlots(pc.machine, {TalliedPlot(), CoppicePlot()});
+  pc.console.Type("{Enter}{Enter}{PgDn}{PgDn}{PgDn}");  // F4 waits after its last value
+  pc.console.Type("{PgDn}{F10}x");                      // the message and its key
+  pc.console.Type("{PgUp}{PgDn}{PgDn}{F10}");           // the wait again: no pages, no message
+  pc.console.Type("x{Esc}{Esc}{Esc}");
+  EXPECT_EQ(pc.Run("CONSPQVT"), 0);
+  ASSERT_EQ(shots.size(), 2u);
+  std::string message;
+  for (const std::string& row : shots[0].rows) message += ToUtf8(row) + "\n";
+  // From the cursor on, behind the last value of F4.
+  EXPECT_THAT(message, HasSubstr("scheda video diversa da CGA, EGA o VGA"));
+  EXPECT_THAT(message, HasSubstr("(o PgUp per tornare al Piedilista cubato)"));
+  EXPECT_TRUE(shots[0].pixels.empty());
+  std::string again;
+  for (const std::string& row : shots[1].rows) again += ToUtf8(row) + "\n";
+  EXPECT_THAT(again, Not(HasSubstr("scheda video")));
+  EXPECT_EQ(shots[1].At(23, 69, 9), "000123,45");  // still F4, waiting
 }
 
 }  // namespace
