@@ -36,6 +36,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
     ProgramInfo{"SERIEQVT", RunSelectionRun, kMenuBlock},
     ProgramInfo{"CARIEQVT", RunSummaries, 0},
+    ProgramInfo{"TABPAQVT", RunTables, 0},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},

@@ -1,4 +1,5 @@
-// The programs of the elaboration chain that select the plots and show their summaries.
+// The programs of the elaboration chain that select the plots and show their summaries and
+// tables.
 #pragma once
 
 #include <string_view>
@@ -13,5 +14,8 @@ Next RunSelectionRun(Machine& machine, std::string_view tail);
 // CARIEQVT: sums the listed plots, shows the summary and period screens, writes the summary
 // file and offers the printed report.
 Next RunSummaries(Machine& machine, std::string_view tail);
+// TABPAQVT: the printed summary table of the listed plots, or a screen-only run, and the three
+// spreadsheet files.
+Next RunTables(Machine& machine, std::string_view tail);
 
 }  // namespace qvt

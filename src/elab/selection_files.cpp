@@ -61,7 +61,7 @@ void LeaveForMissingWorkFile(Machine& machine, std::string_view file) {
 
 SelectionFiles OpenSelectionFiles(Machine& machine, const SelectionFilesStyle& style) {
   ArmHelpKey(machine, style.help_command);
-  ArmPauseKey(machine, kElaborationPause);
+  ArmPauseKey(machine, style.pause);
   machine.SetScreenMode(0);
   TextScreen& screen = machine.screen();
   screen.SetActivePage(0);

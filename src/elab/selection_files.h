@@ -22,6 +22,7 @@ inline constexpr PauseStyle kElaborationPause{
 struct SelectionFilesStyle {
   std::string_view help_command;  // the manual viewer's command line
   DosShellStyle shell;
+  PauseStyle pause = kElaborationPause;
 };
 
 // The summaries' own.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "elab/scope_names.h"
 #include "elab/screen_rows.h"
 #include "lib/numbers/number_mask.h"
 #include "lib/numbers/number_text.h"
@@ -16,26 +17,8 @@ namespace {
 constexpr std::uint8_t kPlain = Attribute(7, 0);
 constexpr std::uint8_t kTitle = Attribute(0, 7);
 
-// The territorial scope of a selection, by its scope type.
-struct ScopeName {
-  std::string_view type;
-  std::string_view name;
-};
-constexpr ScopeName kScopeNames[] = {
-    {"Reg.", "Regione"},
-    {"Prov", "Province"},
-    {"C.M.", "Comunità Montane"_pc},
-    {"Com.", "Comuni"},
-    {"U.I.", "Unità Idrografiche"_pc},
-    {"Bac.", "Sottobacini"},
-    {"P.A.", "Piani di Assestamento Forestale"},
-};
-
 std::string_view ScopeNameOf(const SelectionRecord& selection) {
-  for (const ScopeName& scope : kScopeNames) {
-    if (selection.Text(selection::ScopeType) == scope.type) return scope.name;
-  }
-  return {};
+  return ScopeTitle(selection.Text(selection::ScopeType));
 }
 
 std::string Padded(std::string_view text) {
