@@ -246,7 +246,7 @@ TEST_F(PlotConsultationTest, TheViewWalksTheTableAndAPlotThatIsGoneIsNotShown) {
 TEST_F(PlotConsultationTest, KeysTypedDuringTheStartAreDroppedAndTheMenuFindsTheTablesOpen) {
   StorePlots(pc.machine, {TestPlot("101_1", "10010", "1", "Valle Scura")});
   std::string ahead;
-  for (int i = 0; i < 12; ++i) ahead += "{Up}";  // more than the ten a plot window drops
+  for (int i = 0; i < 12; ++i) ahead += "{Up}";  // within the fifteen this plan window drops
   pc.console.TypeAhead(ahead);
   pc.console.Type("{Enter}{F10}{Esc}{Esc}");
   EXPECT_EQ(pc.Run("CONSPQVT"), 0);
