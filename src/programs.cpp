@@ -27,6 +27,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"CONFAQVT", RunEnvironmentEditor, 0},
     ProgramInfo{"MASCHQVT", RunMaskDrawing, 0},
     ProgramInfo{"INDEFQVT", RunFieldRangeListing, 0, true},
+    ProgramInfo{"CONSPQVT", RunPlotConsultation, 0},
     ProgramInfo{"CANCPQVT", RunPlotDeletion, 0},
     ProgramInfo{"MENUSQVT", RunRecordSheets, 0},
     ProgramInfo{"EXPORQVT", RunPlanExport, 0},
