@@ -3,6 +3,7 @@
 #include <array>
 
 #include "browse/browse_programs.h"
+#include "elab/selection_mask.h"
 #include "entry/entry_programs.h"
 #include "exchange/exchange_programs.h"
 #include "help/help_programs.h"
@@ -31,6 +32,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"EXSPLQVT", RunOutsideExport, 0},
     ProgramInfo{"IMSPLQVT", RunOutsideImport, 0},
     ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
+    ProgramInfo{"MENUEQVT", RunSelectionMask, kMenuBlock},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},
