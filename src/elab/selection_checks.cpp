@@ -74,8 +74,8 @@ void PlanYear(Mask& m) {
   }
 }
 
-// The survey type, lowest: a digit 0 to 5, 0 kept as a blank.
-void LowestSurvey(Mask& m) {
+// One character, the lowest survey type or a class: "0" is no criterion and kept as a blank.
+void SingleCharacter(Mask& m) {
   m.TakeOrStore();
   m.CheckValue();
   if (m.value() == "0") m.ShowBlank();
@@ -232,18 +232,11 @@ void DominantSpecies(Mask& m) { Code(m, SpeciesCodeType(m.selection)); }
 void AssociatedSpecies(Mask& m) { Code(m, SpeciesCodeType(m.selection)); }
 void ForestType(Mask& m) { Code(m, Letter(CodeType::kForestType)); }
 
-// --- One-character classes: "0" is no criterion ---
-
-void ClassDigit(Mask& m) {
-  m.TakeOrStore();
-  m.CheckValue();
-  if (m.value() == "0") m.ShowBlank();
-  m.Store();
-}
+// --- One-character classes ---
 
 void CoppiceHealth(Mask& m) {
   if (m.value().size() > 1) m.value().clear();
-  ClassDigit(m);
+  SingleCharacter(m);
 }
 
 // --- Key words of the structure and the function ---
@@ -380,7 +373,7 @@ void TallyChoice(Mask& m) {
 }
 
 constexpr NamedCheck kChecks[] = {
-    {"TIPA", EntityCode},        {"TRMI", LowestSurvey},
+    {"TIPA", EntityCode},        {"TRMI", SingleCharacter},
     {"TRMA", Highest},           {"ALMI", Lowest},
     {"ALMA", Highest},           {"ESMI", ExposureSign},
     {"EGMI", LowestDegrees},     {"ESMA", ExposureSign},
@@ -394,13 +387,13 @@ constexpr NamedCheck kChecks[] = {
     {"ICMA", Highest},           {"SUMI", Lowest},
     {"SUMA", Highest},           {"SPDO", DominantSpecies},
     {"PDMI", LowestShare},       {"PDMA", Highest},
-    {"SPCO", AssociatedSpecies}, {"CLAE", ClassDigit},
+    {"SPCO", AssociatedSpecies}, {"CLAE", SingleCharacter},
     {"FRST", Structure},         {"FUNZ", Function},
-    {"TIPF", ForestType},        {"INCL", ClassDigit},
-    {"TSUO", ClassDigit},        {"RINR", ClassDigit},
-    {"ACCI", ClassDigit},        {"MOVF", ClassDigit},
-    {"VALA", ClassDigit},        {"VIAB", ClassDigit},
-    {"PRTU", ClassDigit},        {"SFFU", ClassDigit},
+    {"TIPF", ForestType},        {"INCL", SingleCharacter},
+    {"TSUO", SingleCharacter},   {"RINR", SingleCharacter},
+    {"ACCI", SingleCharacter},   {"MOVF", SingleCharacter},
+    {"VALA", SingleCharacter},   {"VIAB", SingleCharacter},
+    {"PRTU", SingleCharacter},   {"SFFU", SingleCharacter},
     {"SFCE", CoppiceHealth},     {"AUMI", Lowest},
     {"AUMA", Highest},           {"EEPI", TallyChoice},
 };

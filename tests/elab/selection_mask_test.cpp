@@ -130,6 +130,11 @@ TEST_F(SelectionMaskTest, TheSummariesAskTheTallyChoiceAndWriteWhatWasTyped) {
   EXPECT_THAT(screens[1], HasSubstr("001_1   002_1"));
   EXPECT_THAT(screens[1], HasSubstr("Piedilista (P)"));
   EXPECT_THAT(screens[2], HasSubstr("P per il prospetto del piedilista"));  // on the tally choice
+  // Values as they were decoded; a lowest left empty shows its zero once the highest is set.
+  EXPECT_THAT(screens[2], HasSubstr("Statura attuale     da 10     a 10"));
+  EXPECT_THAT(screens[2], HasSubstr("Incr. corr. mc/ha  da 00,0   a 05,5"));
+  EXPECT_THAT(screens[2], HasSubstr("Esposizione gradi   da -090   a +045"));
+  EXPECT_THAT(screens[2], HasSubstr("Struttura DISETANEA"));
   EXPECT_THAT(screens[3], HasSubstr("FINE MASCHERA:   battere  RETURN  per proseguire"));
 
   EXPECT_EQ(StoredSelection(), ExpectedRecord('P'));
