@@ -10,6 +10,7 @@
 #include "lib/records/menu_choice.h"
 #include "lib/records/plot_table.h"
 #include "lib/records/selection_record.h"
+#include "start/start_programs.h"
 #include "support/test_pc.h"
 
 namespace qvt {
@@ -234,6 +235,22 @@ TEST_F(SelectionMaskTest, WithoutAPlotDatabaseTheFunctionEndsAfterAKey) {
   EXPECT_EQ(g_log.menu_starts, 0);
   EXPECT_TRUE(g_log.run_choices.empty());
   EXPECT_FALSE(pc.home.Exists("C/QVT/DATIQVT/DATITQVT.MDB"));
+}
+
+// From the main menu: entry 6 starts the mask, whose end hands the choice on to the selection run.
+TEST_F(SelectionMaskTest, TheMenuEntryOfTheSummariesLeadsThroughTheMaskToTheSelectionRun) {
+  constexpr std::array kFromMenu = {
+      ProgramInfo{"MENU0QVT", RunMainMenu, 2}, ProgramInfo{"MENUEQVT", RunSelectionMask, 2},
+      ProgramInfo{"SERIEQVT", SelectionRun, 2}, ProgramInfo{"TOMOVIS", Viewer, 0}};
+  pc.UsePrograms(kFromMenu);
+  std::string keys = "{Down}{Down}{Down}{Down}{Down}{Enter}S";
+  for (int k = 0; k < 44; ++k) keys += "{Enter}";
+  pc.console.Type(keys + "P{Enter}");
+  pc.Run("MENU0QVT");
+  EXPECT_EQ(g_log.run_choices, std::vector<int>{6});
+  ASSERT_TRUE(g_log.selection_seen.has_value());
+  EXPECT_EQ(g_log.selection_seen->Text(selection::ScopeType), "P.A.");
+  EXPECT_EQ(g_log.selection_seen->Text(selection::EEPI), "P");
 }
 
 }  // namespace
