@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "archive/archive_programs.h"
 #include "browse/browse_programs.h"
+#include "elab/elab_programs.h"
 #include "elab/selection_mask.h"
 #include "entry/entry_programs.h"
 #include "exchange/exchange_programs.h"
@@ -33,6 +35,9 @@ constexpr std::array kPrograms = {
     ProgramInfo{"IMSPLQVT", RunOutsideImport, 0},
     ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
     ProgramInfo{"MENUEQVT", RunSelectionMask, kMenuBlock},
+    ProgramInfo{"SERIEQVT", RunSelectionRun, kMenuBlock},
+    ProgramInfo{"CARIEQVT", RunSummaries, 0},
+    ProgramInfo{"TABPAQVT", RunTables, 0},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},
@@ -41,6 +46,10 @@ constexpr std::array kPrograms = {
     ProgramInfo{"INST_QVT", RunInstaller, 0},
     ProgramInfo{"DISKVER", RunDiskVerify, 0, true},
     ProgramInfo{"RASTOUT", RunRasterOut, 0, true},
+    ProgramInfo{"MENUFQVT", RunArchiveMenu, 0},
+    ProgramInfo{"CAMBIQVT", RunRevisionExtraction, 0},
+    ProgramInfo{"CONDBQVT", RunPlotDatabaseCheck, 0},
+    ProgramInfo{"AGLISQVT", RunPlanListEditor, 0},
 };
 
 }  // namespace

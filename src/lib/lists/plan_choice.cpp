@@ -37,10 +37,6 @@ void DrawPlanScreen(Machine& machine, const PlanWindowStyle& style) {
 
 }  // namespace
 
-void PutTexts(TextScreen& screen, std::span<const ScreenText> texts) {
-  for (const ScreenText& text : texts) screen.Put(text.row, text.column, text.text, text.attribute);
-}
-
 [[noreturn]] void LeaveBy(Machine& machine, const PlanWindowExit& exit) {
   if (exit.farewell) exit.farewell(machine);
   machine.CloseAllFiles();

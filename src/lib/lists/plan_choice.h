@@ -16,17 +16,6 @@
 
 namespace qvt {
 
-// A fixed text of a screen of these programs: where it stands and in which colours.
-struct ScreenText {
-  int row;
-  int column;
-  std::uint8_t attribute;
-  std::string_view text;
-};
-
-// Writes the texts on the active page, in order.
-void PutTexts(TextScreen& screen, std::span<const ScreenText> texts);
-
 // Where a program goes when the plot database is missing or the user leaves the plan window.
 struct PlanWindowExit {
   std::string_view program = "MENU0QVT";
