@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct CheckCase {
   std::string_view stored;    // the field's bytes afterwards
   std::string_view cursor{};  // where the cursor goes; "" for the next field
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 const CheckCase kCases[] = {
     // Ranges include both ends; a highest below the lowest is refused.
