@@ -5,6 +5,7 @@
 #include "archive/archive_programs.h"
 #include "browse/browse_programs.h"
 #include "elab/elab_programs.h"
+#include "elab/selection_mask.h"
 #include "entry/entry_programs.h"
 #include "exchange/exchange_programs.h"
 #include "help/help_programs.h"
@@ -35,6 +36,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"EXSPLQVT", RunOutsideExport, 0},
     ProgramInfo{"IMSPLQVT", RunOutsideImport, 0},
     ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
+    ProgramInfo{"MENUEQVT", RunSelectionMask, kMenuBlock},
     ProgramInfo{"SERIEQVT", RunSelectionRun, kMenuBlock},
     ProgramInfo{"CARIEQVT", RunSummaries, 0},
     ProgramInfo{"TABPAQVT", RunTables, 0},
