@@ -11,39 +11,15 @@ namespace qvt {
 
 using namespace plot;
 
-const PrinterCodeTable kTablesPrinterCodes = {{
-    {printer::kEpson,
-     "\x1b"
-     "2",
-     "\x14\x14\x1b"
-     "A6",
-     "\x1bP",
-     "\x1b"
-     "E",
-     "\x1b"
-     "F",
-     "", ""},
-    {printer::kIbm,
-     "\x1b"
-     "2",
-     "\x0f", "\x12",
-     "\x1b"
-     "E",
-     "\x1b"
-     "F",
-     "", ""},
-    {printer::kPcl,
-     "\x1b"
-     "E"
-     "\x1b(10U"
-     "\x1b(s1Q"
-     "\x1b&l7C"
-     "\x1b&l2E"
-     "\x1b&l76P"
-     "\x1b&a5L",
-     "\x1b(s18H", "\x1b(s18H", "\x1b(s3B", "\x1b(s0B", "", ""},
-    {printer::kText, "", "", "", "", "", "", ""},
-}};
+const PrinterCodeTable kTablesPrinterCodes = WithPclInit(WithoutUnderline(kSheetPrinterCodes),
+                                                         "\x1b"
+                                                         "E"
+                                                         "\x1b(10U"
+                                                         "\x1b(s1Q"
+                                                         "\x1b&l7C"
+                                                         "\x1b&l2E"
+                                                         "\x1b&l76P"
+                                                         "\x1b&a5L");
 
 namespace {
 

@@ -76,39 +76,7 @@ double RoundedTo(double value, int decimals) {
 
 double Share(double part, double base) { return base > 0 ? part / base * 100 : 0; }
 
-const PrinterCodeTable kSummaryPrinterCodes = {{
-    {printer::kEpson,
-     "\x1b"
-     "2",
-     "\x14\x14\x1b"
-     "A6",
-     "\x1bP",
-     "\x1b"
-     "E",
-     "\x1b"
-     "F",
-     "", ""},
-    {printer::kIbm,
-     "\x1b"
-     "2",
-     "\x0f", "\x12",
-     "\x1b"
-     "E",
-     "\x1b"
-     "F",
-     "", ""},
-    {printer::kPcl,
-     "\x1b"
-     "E"
-     "\x1b(10U"
-     "\x1b(s1Q"
-     "\x1b&a5L"
-     "\x1b&l7C"
-     "\x1b&l2E"
-     "\x1b&l70F",
-     "\x1b(s18H", "\x1b(s18H", "\x1b(s3B", "\x1b(s0B", "", ""},
-    {printer::kText, "", "", "", "", "", "", ""},
-}};
+const PrinterCodeTable kSummaryPrinterCodes = WithoutUnderline(kSheetPrinterCodes);
 
 std::string ReportPrinter::Bold(std::string_view text) const {
   return std::string(codes.bold_on) + std::string(text) + std::string(codes.bold_off);
