@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "entry/entry_test_support.h"
+#include "lib/histograms/histogram_pages.h"
+#include "lib/stand/stand_facts.h"
+
+namespace qvt::testing {
+namespace {
+
+using namespace plot;
+using ::testing::HasSubstr;
+
+// The real tally sheet between the masks of the real entry. At each "^" of a script the
+// graphics mode in use is noted.
+class TallySheet : public EntryTest {
+ protected:
+  TallySheet() {
+    UseRealTallySheet();
+    pc.home.Write("C/QVT/MODO-ADP.TMP", "637\r\n");  // a VGA
+    pc.machine.ArmTrap("^", [this] { modes.push_back(pc.machine.graphics().Mode().number); });
+  }
+  std::vector<int> modes;
+};
+
+// Mask F2 of the calliper count of the entry tests: statures 28 and 30, one uneven-aged type.
+std::string UnevenAgedStandMask() {
+  return TalliedStandMask(
+      "02"
+      "1,5{Enter}" +
+      Enters(12));
+}
+
+// After the tally sheet, mask F5 is shown and the plan left empty; the plot is saved.
+std::string PlanAndSave() { return "~{PgDn}" + EmptyPlan() + "S" + "{Esc}S"; }
+
+TEST_F(TallySheet, ACalliperCountIsTalliedCubedAndSavedWithItsStandValues) {
+  // Beech (FAS) 10 trees of 20 cm and 4 of 40 cm; silver fir (ABA) 20 trees of 30 cm.
+  Run(PlotMask("1", "D") + "FAS" + "ABA" + Enters(4) + UnevenAgedStandMask() + "10{Enter}" +
+      Enters(3) + "4{Enter}" +         // on NA(1,6)
+      "{Right}{Up}{Up}{Up}" +          // NA(2,3)
+      "20{Enter}" + "{PgDn}{Enter}" +  // the last cell ends the sheet
+      "~{Enter}" +                     // the question; on to the cubed tally
+      "~{Enter}^" +                    // saved; the histograms
+      "{Enter}^{Enter}" + PlanAndSave());
+  const auto plot = Stored("10230");
+  ASSERT_TRUE(plot) << pc.Screen();
+  EXPECT_THAT(screens[0], HasSubstr("RETURN per PIEDILISTA CUBATO"));
+  EXPECT_THAT(screens[1], HasSubstr("PgUp per piedilista - Un tasto qualsiasi per continuare"));
+  EXPECT_THAT(screens[2], HasSubstr("maschera F5"));
+  EXPECT_EQ(modes, (std::vector<int>{9, 9}));
+  // The fir has the more trees and comes first: 20 of 34 trees, 58,8 %.
+  EXPECT_EQ(plot->Text(SPE(1)), "ABA");
+  EXPECT_EQ(plot->Text(SPE(2)), "FAS");
+  EXPECT_EQ(plot->Text(NA(1, 3)), "0020");
+  EXPECT_EQ(plot->Text(NA(2, 1)), "0010");
+  EXPECT_EQ(plot->Text(NA(2, 5)), "0004");
+  EXPECT_EQ(plot->Text(NATS(1)), "000020");
+  EXPECT_EQ(plot->Text(NATS(2)), "000014");
+  EXPECT_EQ(plot->Text(NACD(1)), "00010");
+  EXPECT_EQ(plot->Text(NACD(3)), "00020");
+  EXPECT_EQ(plot->Text(NATP), "000034");
+  EXPECT_EQ(plot->Text(PER(1)), "059");
+  EXPECT_EQ(plot->Text(PER(2)), "041");
+  // Row 8 of the tables (model A, cultural stature 30): fir in table 1, 0,756 m3 at 30 cm;
+  // beech in table 3, 0,296 m3 at 20 cm and 1,63 m3 at 40 cm.
+  EXPECT_EQ(plot->Text(TAC(1)), "H1");
+  EXPECT_EQ(plot->Text(VATS(1)), "0001512");  // 20 x 0,756
+  EXPECT_EQ(plot->Text(VATS(2)), "0000948");  // 10 x 0,296 + 4 x 1,63
+  EXPECT_EQ(plot->Text(VACD(1)), "0000296");
+  EXPECT_EQ(plot->Text(VACD(5)), "0000652");
+  EXPECT_EQ(plot->Text(VATP), "00002460");
+  // 20 ha of wood: 1,7 trees/ha; G = 2,2305 m2, mean diameter sqrt(G / 34 / pi) x 2 = 28,9 cm.
+  EXPECT_EQ(plot->Text(NAUR), "002");
+  EXPECT_EQ(plot->Text(DMAT), "45");  // typed 47: the tally reaches only 40 cm
+  EXPECT_EQ(plot->Text(DMER), "289");
+  EXPECT_EQ(plot->Text(ABUR), "001");
+  EXPECT_EQ(plot->Text(MAUR), "00123");  // 24,60 m3 over 20 ha
+  EXPECT_EQ(plot->Text(ICUR), "000");
+  EXPECT_EQ(plot->Text(ICTR), "00062");  // 2,5 % of 24,60 m3 = 0,615, halves to even
+  // Model A at stature 30: 309 trees, 75 and 34,2 cm, 28,4 m2, 351,72 m3 per ha.
+  EXPECT_EQ(plot->Text(STAN), "30");
+  EXPECT_EQ(plot->Text(NAUN), "309");
+  EXPECT_EQ(plot->Text(DMAN), "75");
+  EXPECT_EQ(plot->Text(DMEN), "34");
+  EXPECT_EQ(plot->Text(ABUN), "284");
+  EXPECT_EQ(plot->Text(MAUN), "35172");
+  EXPECT_EQ(plot->Text(PRTN), "0703440");  // 351,72 m3 x 20 ha
+  EXPECT_EQ(Log().menu_starts, 1);
+}
+
+TEST_F(TallySheet, EndSortsAndTotalsBeforeTheCubedTallyOfAnEvenAgedRelascopeSurvey) {
+  // Spruce (PCA) 8 trees of 25 cm and 2 of 35 cm; End straight from the counts.
+  Run(PlotMask("2", "C") + "PCA" + Enters(5) +
+      "28"
+      "47"
+      "120"
+      "100"
+      "2"
+      "1"
+      "2" +
+      "03"
+      "2{Enter}" +
+      Enters(10) + SpecialInformationOn("") + "{Enter}8{Enter}{Enter}2{Enter}" +
+      "{End}~{Enter}^{Enter}^{Enter}" + PlanAndSave());
+  const auto plot = Stored("10230");
+  ASSERT_TRUE(plot) << pc.Screen();
+  EXPECT_THAT(screens[0], HasSubstr("PgUp per piedilista"));
+  EXPECT_EQ(modes, (std::vector<int>{9, 9}));
+  EXPECT_EQ(plot->Text(NATS(1)), "000010");
+  EXPECT_EQ(plot->Text(NACD(2)), "00008");
+  EXPECT_EQ(plot->Text(NATP), "000010");
+  EXPECT_EQ(plot->Text(PER(1)), "100");
+  // Even-aged, actual stature 28: row 5, table 1: 0,458 m3 at 25 cm, 1,04 at 35 cm.
+  EXPECT_EQ(plot->Text(TAC(1)), "E1");
+  EXPECT_EQ(plot->Text(VATS(1)), "0000574");  // 3,664 + 2,08
+  EXPECT_EQ(plot->Text(VATP), "00000574");
+  EXPECT_EQ(plot->Text(NAUR), "000");  // 0,5 trees/ha, halves to even
+  EXPECT_EQ(plot->Text(DMER), "273");  // G = 0,58512 m2 over 10 trees: 27,3 cm
+  EXPECT_EQ(plot->Text(MAUR), "00029");
+  EXPECT_EQ(plot->Text(ICTR), "00014");
+  // No model for an even-aged stand; mask F5 then shows the actual stature as the model's.
+  EXPECT_EQ(plot->Text(STAN), "28");
+  EXPECT_EQ(plot->Text(NAUN), "000");
+  EXPECT_EQ(plot->Text(PRTN), "0000000");
+}
+
+TEST_F(TallySheet, AnEstimateShowsOnlyTheNormalForestAndGoesOnOnMaskF5) {
+  Run(PlotMask("3", "D") + "FAS" + "60{Enter}" + "ABA" + "40{Enter}" + Enters(8) +
+      EstimateStandMask() + "~^{Enter}" + "~" + "{Esc}{Esc}S");
+  const auto plot = Stored("10230");
+  ASSERT_TRUE(plot) << pc.Screen();
+  EXPECT_THAT(screens[0], HasSubstr("Curva del BOSCO NORMALE"));
+  EXPECT_THAT(screens[0], ::testing::Not(HasSubstr("Specie:")));
+  EXPECT_EQ(modes, (std::vector<int>{9}));
+  EXPECT_THAT(screens[1], HasSubstr("maschera F5"));
+  // 250 m3/ha estimated over 20 ha: 5000 m3.
+  EXPECT_EQ(plot->Text(VATP), "00500000");
+  EXPECT_EQ(plot->Text(MAUR), "25000");
+  EXPECT_EQ(plot->Text(NAUR), "000");
+  EXPECT_EQ(plot->Text(DMER), "000");
+  EXPECT_EQ(plot->Text(ICUR), "062");    // 2,5 % of 250 m3/ha: 6,25, halves to even
+  EXPECT_EQ(plot->Text(ICTR), "12500");  // 125 m3 a year
+  // Model A at the cultural stature 27: 315 trees, 70 and 32,5 cm, 26,2 m2, 287,46 m3.
+  EXPECT_EQ(plot->Text(STAN), "27");
+  EXPECT_EQ(plot->Text(NAUN), "315");
+  EXPECT_EQ(plot->Text(DMEN), "32");
+  EXPECT_EQ(plot->Text(ABUN), "262");
+  EXPECT_EQ(plot->Text(PRTN), "0574920");
+}
+
+}  // namespace
+}  // namespace qvt::testing
