@@ -149,5 +149,35 @@ TEST_F(TallySheet, AnEstimateShowsOnlyTheNormalForestAndGoesOnOnMaskF5) {
   EXPECT_EQ(plot->Text(PRTN), "0574920");
 }
 
+// Where count cell NA(i, j) of mask F3 stands on screen.
+std::pair<int, int> Cell(int species, int diameter_class) {
+  return {5 + diameter_class, 17 + 9 * (species - 1)};
+}
+
+TEST_F(TallySheet, ArrowsMoveDownTheClassesAndAcrossTheSpeciesAndPgUpGoesBackSorted) {
+  Run(PlotMask("1", "D") + "FAS" + "ABA" + Enters(4) + UnevenAgedStandMask() +
+      "5{Enter}{Up}~" +                                // 0
+      "{Up}~{Left}~{Right}~" +                         // 1 2 3: the first cell keeps the cursor
+      "9{Enter}{Up}{Right}" + Enters(6) + "{Left}~" +  // 4: from NA(3,7)
+      "{Right}{Right}{Right}{Right}~{Right}~" +        // 5 6
+      "{PgDn}~{Left}~{Right}~{Up}~" +                  // 7 8 9 10
+      "{Esc}N~" +                                      // 11
+      "{PgUp}~{Esc}S");                                // 12: mask F2 again
+  ASSERT_EQ(cursors.size(), 13u) << pc.Screen();
+  const std::vector<std::pair<int, int>> expected = {
+      Cell(1, 1), Cell(1, 1),  Cell(1, 1),  Cell(2, 1),  Cell(2, 7),  Cell(6, 7),
+      Cell(6, 8), Cell(6, 16), Cell(5, 16), Cell(6, 16), Cell(6, 15), Cell(6, 15)};
+  for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(cursors[k], expected[k]) << k;
+  EXPECT_THAT(screens[11], ::testing::Not(HasSubstr("Conferma  abbandono")));
+  EXPECT_THAT(screens[12], HasSubstr("maschera F2"));
+  // PgUp sorts and stores: 9 firs before 5 beeches.
+  const auto plot = Stored("10230");
+  ASSERT_TRUE(plot);
+  EXPECT_EQ(plot->Text(SPE(1)), "ABA");
+  EXPECT_EQ(plot->Text(NA(1, 1)), "0009");
+  EXPECT_EQ(plot->Text(NATP), "000014");
+  EXPECT_EQ(Log().menu_starts, 1);
+}
+
 }  // namespace
 }  // namespace qvt::testing
