@@ -18,9 +18,13 @@ class TallySheet : public EntryTest {
   TallySheet() {
     UseRealTallySheet();
     pc.home.Write("C/QVT/MODO-ADP.TMP", "637\r\n");  // a VGA
-    pc.machine.ArmTrap("^", [this] { modes.push_back(pc.machine.graphics().Mode().number); });
+    pc.machine.ArmTrap("^", [this] {
+      modes.push_back(pc.machine.graphics().Mode().number);
+      titles.push_back(pc.machine.screen().RowText(0, 1));
+    });
   }
   std::vector<int> modes;
+  std::vector<std::string> titles;  // row 1 at each "^"
 };
 
 // Mask F2 of the calliper count of the entry tests: statures 28 and 30, one uneven-aged type.
@@ -177,6 +181,37 @@ TEST_F(TallySheet, ArrowsMoveDownTheClassesAndAcrossTheSpeciesAndPgUpGoesBackSor
   EXPECT_EQ(plot->Text(NA(1, 1)), "0009");
   EXPECT_EQ(plot->Text(NATP), "000014");
   EXPECT_EQ(Log().menu_starts, 1);
+}
+
+TEST_F(TallySheet, PgUpLeadsBackFromTheStandValuesToTheCubedTallyAndThroughTheHistograms) {
+  const std::string to_the_histograms = "10{Enter}{PgDn}{Enter}{Enter}{Enter}";
+  Run(PlotMask("1", "D") + "FAS" + "ABA" + Enters(4) + UnevenAgedStandMask() + to_the_histograms +
+      "^{Enter}^{Enter}" +                         // pages 1 and 2, then mask F5
+      "{PgUp}~" +                                  // the cubed tally and its question
+      "{Enter}^{PgUp}~" +                          // page 1, back to the cubed tally
+      "{Enter}^{Enter}^{PgUp}^{Enter}^{Enter}~" +  // page 2 back to page 1, then on
+      "{Esc}{Esc}S");
+  ASSERT_EQ(titles.size(), 7u) << pc.Screen();
+  const std::vector<bool> first_page = {true, false, true, true, false, true, false};
+  for (std::size_t k = 0; k < titles.size(); ++k) {
+    EXPECT_EQ(titles[k].find("ISTOGRAMMA DI DISTRIBUZIONE") != std::string::npos, first_page[k])
+        << k << titles[k];
+  }
+  EXPECT_THAT(screens[0], HasSubstr("maschera F4"));
+  EXPECT_THAT(screens[0], HasSubstr("PgUp per piedilista"));
+  EXPECT_THAT(screens[1], HasSubstr("maschera F4"));
+  EXPECT_THAT(screens[2], HasSubstr("maschera F5"));
+  EXPECT_FALSE(pc.machine.graphics().InGraphics());
+}
+
+TEST_F(TallySheet, WithoutAGraphicsAdapterAMessageStandsForTheHistograms) {
+  pc.home.Write("C/QVT/MODO-ADP.TMP", "1\r\n");
+  Run(PlotMask("1", "D") + "FAS" + "ABA" + Enters(4) + UnevenAgedStandMask() +
+      "10{Enter}{PgDn}{Enter}{Enter}{Enter}~{Enter}~{Esc}{Esc}S");
+  ASSERT_EQ(screens.size(), 2u) << pc.Screen();
+  EXPECT_THAT(screens[0], HasSubstr("pertanto non viene visualizzata la parte grafica"));
+  EXPECT_THAT(screens[1], HasSubstr("maschera F5"));
+  EXPECT_EQ(StoredText("10230", NATP), "000010");
 }
 
 }  // namespace
