@@ -19,8 +19,8 @@ using namespace plot;
 
 namespace tally_mask {
 inline constexpr int kBack = 2;  // the entry's stand mask, before the tally
-inline constexpr int kTally = 3;
-inline constexpr int kCubedTally = 4;
+inline constexpr int kTally = kTallyMask;
+inline constexpr int kCubedTally = kCubedTallyMask;
 inline constexpr int kForward = 5;  // the entry's stand values, after it
 }  // namespace tally_mask
 
@@ -60,14 +60,6 @@ std::vector<std::string> KeyOf(const PlotRecord& plot) {
           std::string(plot.Text(PAR2)), std::string(plot.Text(SUBP))};
 }
 
-std::vector<MaskRange> RangesOf(const PlotEntryBlock& block) {
-  std::vector<MaskRange> ranges;
-  for (int m = 0; m < kHighForestMasks; ++m) {
-    ranges.push_back({block.first_field[m], block.last_field[m]});
-  }
-  return ranges;
-}
-
 }  // namespace
 
 std::string TallySheet::MaskScreenPath() {
@@ -80,8 +72,7 @@ void TallySheet::StoreAndCheck() {
   record().SetText(UNDS, "_");
   engine->code_found = 1;
   engine->value_accepted = true;
-  const auto rules =
-      engine->mask == tally_mask::kCubedTally ? CubedTallyMaskRules() : TallyMaskRules();
+  const auto rules = TallyMaskRules();
   const std::string code = field().Code();
   for (const TallyRule& named : rules) {
     if (named.code == code) {
@@ -341,7 +332,7 @@ Next RunTallySheet(Machine& machine, std::string_view /*tail*/) {
   if (!machine.store().IsOpen(kPlotTableFile)) OpenPlotTable(machine);
   const FieldDefinitionFile fields = FieldDefinitionFile::Read(machine.disks());
   TallySheet sheet(machine, block);
-  MaskEngine engine(machine, fields, RangesOf(block), sheet);
+  MaskEngine engine(machine, fields, MaskRangesOf(block), sheet);
   sheet.engine = &engine;
   engine.mask = tally_mask::kTally;
   if (SurveyMethod(block.record) == survey::kEstimate) sheet.Estimate();

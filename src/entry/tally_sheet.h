@@ -24,8 +24,11 @@ struct TallyRule {
   std::string_view code;
   void (*rule)(TallySheet& sheet);
 };
-std::span<const TallyRule> TallyMaskRules();
-std::span<const TallyRule> CubedTallyMaskRules();
+std::span<const TallyRule> TallyMaskRules();  // masks F3 and F4
+
+// The masks of the sheet.
+inline constexpr int kTallyMask = 3;
+inline constexpr int kCubedTallyMask = 4;
 
 // The entry program the sheet hands the plot back to.
 inline constexpr std::string_view kHighForestProgram = "GESCFQVT";

@@ -1,5 +1,5 @@
-// The field rules of the tally masks: F3, where the counts are typed, and F4, the cubed tally,
-// which is only shown. The heading of both repeats the plot and its species.
+// The field rules of the tally masks, one table for both: F3, where the counts are typed, and F4,
+// the cubed tally, which is only shown. The heading of both repeats the plot and its species.
 #include <array>
 #include <cmath>
 
@@ -84,47 +84,31 @@ void ShowVolume(TallySheet& s, Field column) {
   s.value().clear();
   s.engine->display_done = true;
 }
+// Mask F3 takes the counts, mask F4 only shows them.
+void CountOrCubedCount(TallySheet& s) {
+  if (s.engine->mask == kCubedTallyMask) {
+    CubedCount(s);
+  } else {
+    Count(s);
+  }
+}
+
 void SpeciesVolume(TallySheet& s) { ShowVolume(s, VATS(Subscript(s.field()))); }
 void ClassVolume(TallySheet& s) { ShowVolume(s, VACD(Subscript(s.field()))); }
 void PlotVolume(TallySheet& s) { ShowVolume(s, VATP); }
 
-constexpr std::array kHeading = {
-    TallyRule{"PIAS", PlanNumber}, TallyRule{"REVP", Revision}, TallyRule{"PAR1", PlotLetter},
-    TallyRule{"PAR2", PlotNumber}, TallyRule{"SUBP", SubPlot},  TallyRule{"ANNO", SurveyYearOf},
-    TallyRule{"SPE", SpeciesCode},
-};
-
-constexpr std::array kTallyRules = {
-    kHeading[0],
-    kHeading[1],
-    kHeading[2],
-    kHeading[3],
-    kHeading[4],
-    kHeading[5],
-    kHeading[6],
-    TallyRule{"NA", Count},
-    TallyRule{"NATS", SpeciesTrees},
-    TallyRule{"NACD", ClassTrees},
-    TallyRule{"NATP", PlotTrees},
-};
-
-constexpr std::array kCubedTallyRules = {
-    kHeading[0],
-    kHeading[1],
-    kHeading[2],
-    kHeading[3],
-    kHeading[4],
-    kHeading[5],
-    kHeading[6],
-    TallyRule{"NA", CubedCount},
-    TallyRule{"VATS", SpeciesVolume},
-    TallyRule{"VACD", ClassVolume},
-    TallyRule{"VATP", PlotVolume},
+constexpr std::array kRules = {
+    TallyRule{"PIAS", PlanNumber},   TallyRule{"REVP", Revision},
+    TallyRule{"PAR1", PlotLetter},   TallyRule{"PAR2", PlotNumber},
+    TallyRule{"SUBP", SubPlot},      TallyRule{"ANNO", SurveyYearOf},
+    TallyRule{"SPE", SpeciesCode},   TallyRule{"NA", CountOrCubedCount},
+    TallyRule{"NATS", SpeciesTrees}, TallyRule{"NACD", ClassTrees},
+    TallyRule{"NATP", PlotTrees},    TallyRule{"VATS", SpeciesVolume},
+    TallyRule{"VACD", ClassVolume},  TallyRule{"VATP", PlotVolume},
 };
 
 }  // namespace
 
-std::span<const TallyRule> TallyMaskRules() { return kTallyRules; }
-std::span<const TallyRule> CubedTallyMaskRules() { return kCubedTallyRules; }
+std::span<const TallyRule> TallyMaskRules() { return kRules; }
 
 }  // namespace qvt

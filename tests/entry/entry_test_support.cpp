@@ -172,6 +172,20 @@ std::string TalliedStandMask(std::string_view types, std::string_view cultural) 
 }
 
 // Every year of the cutting plan left empty.
+std::string EvenAgedRelascopeStandMask(std::string_view before_types) {
+  return "28"
+         "47"
+         "120"
+         "100"
+         "2"
+         "1"
+         "2" +
+         std::string(before_types) +
+         "03"
+         "2{Enter}" +
+         Enters(10) + SpecialInformationOn("");
+}
+
 std::string EmptyPlan() {
   std::string keys;
   for (int k = 0; k < 28; ++k) keys += "{Enter}";

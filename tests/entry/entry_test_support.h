@@ -41,6 +41,9 @@ std::string PlotMask(std::string_view method, std::string_view structure,
                      std::string_view surfaces = "35,5{Enter}10{Enter}20{Enter}5{Enter}");
 std::string EstimateStandMask(std::string_view stock = "250");
 std::string TalliedStandMask(std::string_view types, std::string_view cultural = "30");
+// Mask F2 of an even-aged relascope survey of spruce: stature 28, three type-1 nuclei of 2 ha;
+// `before_types` is typed after the ages and regeneration.
+std::string EvenAgedRelascopeStandMask(std::string_view before_types = "");
 std::string EmptyPlan();
 
 class EntryTest : public ::testing::Test {

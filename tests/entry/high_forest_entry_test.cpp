@@ -206,21 +206,7 @@ TEST_F(HighForestEntry, ACalliperCountComesBackFromTheTallySheetAndIsSavedWhole)
 }
 
 TEST_F(HighForestEntry, AnEvenAgedRelascopeSurveyPassesOverTheUnevenAgedSeries) {
-  Run(PlotMask("2", "C") +
-      "PCA"
-      "{Enter}{Enter}{Enter}{Enter}{Enter}" +
-      "28"
-      "47"
-      "120"
-      "100"
-      "2"
-      "1"
-      "2" +
-      "~" +
-      "03"
-      "2{Enter}" +
-      "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" +
-      SpecialInformationOn(""));
+  Run(PlotMask("2", "C") + "PCA" + Enters(5) + EvenAgedRelascopeStandMask("~"));
   ASSERT_EQ(Log().tally_blocks.size(), 1u) << pc.Screen();
   EXPECT_EQ(FieldAt(2, 0), "NTc(1)");
   const PlotRecord& plot = Log().tally_blocks[0].record;

@@ -95,18 +95,8 @@ TEST_F(TallySheet, ACalliperCountIsTalliedCubedAndSavedWithItsStandValues) {
 
 TEST_F(TallySheet, EndSortsAndTotalsBeforeTheCubedTallyOfAnEvenAgedRelascopeSurvey) {
   // Spruce (PCA) 8 trees of 25 cm and 2 of 35 cm; End straight from the counts.
-  Run(PlotMask("2", "C") + "PCA" + Enters(5) +
-      "28"
-      "47"
-      "120"
-      "100"
-      "2"
-      "1"
-      "2" +
-      "03"
-      "2{Enter}" +
-      Enters(10) + SpecialInformationOn("") + "{Enter}8{Enter}{Enter}2{Enter}" +
-      "{End}~{Enter}^{Enter}^{Enter}" + PlanAndSave());
+  Run(PlotMask("2", "C") + "PCA" + Enters(5) + EvenAgedRelascopeStandMask() +
+      "{Enter}8{Enter}{Enter}2{Enter}" + "{End}~{Enter}^{Enter}^{Enter}" + PlanAndSave());
   const auto plot = Stored("10230");
   ASSERT_TRUE(plot) << pc.Screen();
   EXPECT_THAT(screens[0], HasSubstr("PgUp per piedilista"));
