@@ -204,5 +204,25 @@ TEST_F(TallySheet, WithoutAGraphicsAdapterAMessageStandsForTheHistograms) {
   EXPECT_EQ(StoredText("10230", NATP), "000010");
 }
 
+TEST_F(TallySheet, VolumesTooLargeForTheirColumnsLeadBackToTheTallyAndAreNotSaved) {
+  // 9999 beeches of 90 cm and 9999 of 95 cm: some 190 000 m3, beyond 99 999,99.
+  Run(PlotMask("1", "D") + "FAS" + "ABA" + Enters(4) + UnevenAgedStandMask() + "{F1}{F2}" +
+      Enters(14) + "9999" + "9999" + "{PgDn}{Enter}{Enter}" +  // to the cubed tally
+      "~{Enter}~{Enter}~" + "{Esc}S");
+  ASSERT_EQ(screens.size(), 3u) << pc.Screen();
+  EXPECT_THAT(screens[0], HasSubstr("M A S S E    C A L C O L A T E"));
+  EXPECT_THAT(screens[1], HasSubstr("E`   N E C E S S A R I O    M O D I F I C A R E"));
+  EXPECT_THAT(screens[2], HasSubstr("maschera F3"));
+  EXPECT_EQ(cursors[2], Cell(1, 1));
+  // The plot as the entry stored it, before any count: those columns were never written.
+  EXPECT_EQ(StoredText("10230", NA(1, 16)), std::string(4, '\0'));
+  EXPECT_EQ(StoredText("10230", VATP), std::string(8, '\0'));
+  const std::vector<std::string> help = {
+      "DATIQVT\\DOCQVT PIEDILISTA 019112031001123113015011027063",
+      "DATIQVT\\CODQVT INDICE 591646491131500608887247406687",
+  };
+  EXPECT_EQ(Log().children, help);
+}
+
 }  // namespace
 }  // namespace qvt::testing
