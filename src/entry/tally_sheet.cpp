@@ -183,7 +183,9 @@ void TallySheet::EndOfSheet() {
   } else if (answer == key::kHome) {
     ShowTally(first);
   } else if (answer == key::kEnd) {
-    // The stand values stay in the block: the entry stores them with the plot.
+    // Straight to the stand values, which stay in the block for the entry to store with the
+    // plot; they rest on the volumes of the counts as they stand, not on older ones.
+    if (!VolumesFit()) return;
     StandValues(record(), block.models);
     Histograms();
   } else if (answer == key::kEsc) {
@@ -203,13 +205,7 @@ void TallySheet::CubedTally() {
     const VolumeOverflow overflow = TallyVolumes(record(), block.volumes, rows);
     engine->ShowMaskValues();
     if (overflow.Any()) {
-      machine.Beep();
-      engine->MessageLine(kOverflowFirst);
-      machine.WaitKey();
-      machine.Beep();
-      engine->MessageLine(kOverflowSecond);
-      machine.WaitKey();
-      ShowTally(FirstCell());
+      OverflowMessages();
       return;
     }
     StandValues(record(), block.models);
@@ -227,6 +223,22 @@ void TallySheet::CubedTally() {
     }
     Histograms();  // back here: the cubed tally again, and its save
   }
+}
+
+void TallySheet::OverflowMessages() {
+  machine.Beep();
+  engine->MessageLine(kOverflowFirst);
+  machine.WaitKey();
+  machine.Beep();
+  engine->MessageLine(kOverflowSecond);
+  machine.WaitKey();
+  ShowTally(FirstCell());
+}
+
+bool TallySheet::VolumesFit() {
+  if (!TallyVolumes(record(), block.volumes, rows).Any()) return true;
+  OverflowMessages();
+  return false;
 }
 
 void TallySheet::Histograms() {

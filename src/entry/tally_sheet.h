@@ -55,6 +55,10 @@ class TallySheet : public MaskProgram {
   // Mask F4: the volumes, the stand values, the save and its question, then the histograms.
   // Returns when the user goes back to the tally (mask F3 on screen).
   void CubedTally();
+  // The volumes of the counts; when they are too large for their columns, the two messages
+  // and the tally again (false).
+  bool VolumesFit();
+  void OverflowMessages();
   // The histogram pages; returns only for PgUp or Home on the first page (back to the cubed
   // tally), else the plot goes back to the entry on mask F5.
   void Histograms();

@@ -224,5 +224,19 @@ TEST_F(TallySheet, VolumesTooLargeForTheirColumnsLeadBackToTheTallyAndAreNotSave
   EXPECT_EQ(Log().children, help);
 }
 
+TEST_F(TallySheet, EndOnTheQuestionGivesStandValuesOfTheVolumesAsTheyStand) {
+  // 10 beeches of 20 cm: table 3, row 8, 0,296 m3 each. End at the question: no cubed tally,
+  // the normal-forest page only, and the entry stores the plot.
+  Run(PlotMask("1", "D") + "FAS" + "ABA" + Enters(4) + UnevenAgedStandMask() +
+      "10{Enter}{PgDn}{Enter}{End}^{Enter}" + PlanAndSave());
+  ASSERT_EQ(titles.size(), 1u) << pc.Screen();
+  EXPECT_NE(titles[0].find("Curva del BOSCO NORMALE"), std::string::npos);
+  const auto plot = Stored("10230");
+  ASSERT_TRUE(plot);
+  EXPECT_EQ(plot->Text(VATP), "00000296");
+  EXPECT_EQ(plot->Text(MAUR), "00015");  // 2,96 m3 over 20 ha: 0,148 m3/ha
+  EXPECT_EQ(plot->Text(NATP), "000010");
+}
+
 }  // namespace
 }  // namespace qvt::testing
