@@ -358,6 +358,7 @@ Next RunTallySheet(Machine& machine, std::string_view /*tail*/) {
   engine.ShowMask();
   engine.StatusLine(kWait, 31, 4);
   screen.SetColors(15, 0);
+  screen.SetCursorLines(0, 8);  // a block: the counts are typed over the underscores
   screen.SetCursor(true);
   ArmEntryKeys(engine, kTallyKeys, block.adapter_code);
   block.adapter_code = static_cast<std::int16_t>(ReadAdapterCode(machine));
