@@ -42,6 +42,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"TABPAQVT", RunTables, 0},
     ProgramInfo{"STRIEQV1", RunSummaryPrint, 0},
     ProgramInfo{"STRIEQV2", RunSummaryPrintParts, 0},
+    ProgramInfo{"PIELIQVT", RunTallySheet, kPlotEntryBlockSize},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},

@@ -12,4 +12,7 @@ namespace qvt {
 // tally sheet.
 Next RunHighForestEntry(Machine& machine, std::string_view tail);
 
+// PIELIQVT: the tally sheet of a high-forest plot, started only by GESCFQVT with the block.
+Next RunTallySheet(Machine& machine, std::string_view tail);
+
 }  // namespace qvt

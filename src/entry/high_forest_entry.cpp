@@ -54,14 +54,6 @@ std::span<const NamedRule> RulesOf(int mask) {
 
 void MakeComputed(FieldDefinition& field) { field.SetText(definition::kComputedFlag, " C"); }
 
-std::vector<MaskRange> RangesOf(const PlotEntryBlock& block) {
-  std::vector<MaskRange> ranges;
-  for (int m = 0; m < kHighForestMasks; ++m) {
-    ranges.push_back({block.first_field[m], block.last_field[m]});
-  }
-  return ranges;
-}
-
 }  // namespace
 
 HighForestEntry::HighForestEntry(Machine& machine, PlotEntryBlock& block,
@@ -436,7 +428,7 @@ Next RunHighForestEntry(Machine& machine, std::string_view /*tail*/) {
   }
 
   HighForestEntry entry(machine, block, fields);
-  MaskEngine engine(machine, fields, RangesOf(block), entry);
+  MaskEngine engine(machine, fields, MaskRangesOf(block), entry);
   entry.engine = &engine;
   engine.end_from_mask = hf_mask::kStandValues;
   engine.blank_comma_last_mask = hf_mask::kCubedTally;

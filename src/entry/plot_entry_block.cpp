@@ -67,6 +67,14 @@ std::vector<std::uint8_t> BlockBytes(const PlotEntryBlock& block) {
   return writer.out;
 }
 
+std::vector<MaskRange> MaskRangesOf(const PlotEntryBlock& block) {
+  std::vector<MaskRange> ranges;
+  for (int m = 0; m < kHighForestMasks; ++m) {
+    ranges.push_back({block.first_field[m], block.last_field[m]});
+  }
+  return ranges;
+}
+
 PlotEntryBlock BlockFromBytes(const std::vector<std::uint8_t>& bytes) {
   Reader reader(bytes);
   PlotEntryBlock block;

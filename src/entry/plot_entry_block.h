@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "lib/records/field_definition.h"
 #include "lib/records/plot_record.h"
 #include "lib/records/reference_tables.h"
 
@@ -34,6 +35,8 @@ inline constexpr std::size_t kPlotEntryBlockSize =
     2 * (2 * kHighForestMasks + 2);
 
 std::vector<std::uint8_t> BlockBytes(const PlotEntryBlock& block);
+// The field range of each mask as the engine takes them, mask 1 first.
+std::vector<MaskRange> MaskRangesOf(const PlotEntryBlock& block);
 // Reads a block; bytes missing at the end read as zeros.
 PlotEntryBlock BlockFromBytes(const std::vector<std::uint8_t>& bytes);
 

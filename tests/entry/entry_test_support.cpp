@@ -67,7 +67,130 @@ constexpr std::array kPrograms = {
     ProgramInfo{"PRDOCQVT", Child, 0},
 };
 
+constexpr std::array kRealTallyPrograms = {
+    ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
+    ProgramInfo{"PIELIQVT", RunTallySheet, kPlotEntryBlockSize},
+    ProgramInfo{"MENU0QVT", Menu, 2},
+    ProgramInfo{"TOMOVIS", Child, 0},
+    ProgramInfo{"PRDOCQVT", Child, 0},
+};
+
 }  // namespace
+
+void EntryTest::UseRealTallySheet() { pc.UsePrograms(kRealTallyPrograms); }
+
+std::string Enters(int count) {
+  std::string keys;
+  for (int k = 0; k < count; ++k) keys += "{Enter}";
+  return keys;
+}
+
+// Mask F2 from the roughness on: special information, the stock per hectare (`stock`, or
+// nothing for a tallied plot, whose stock the tally gives), 2,5 % and no coppice beneath.
+std::string SpecialInformationOn(std::string_view stock) {
+  std::string keys =
+      "2"
+      "1"
+      "1"
+      "2"
+      "1,5{Enter}"
+      "1"
+      "{Enter}"
+      "1"
+      "{Enter}"
+      "1"
+      "{Enter}"
+      "2";
+  keys += stock.empty() ? "{Enter}{Enter}" : std::string(stock);
+  return keys +
+         "2,5{Enter}"
+         "2"
+         "1"
+         "{Enter}{Enter}{Enter}";
+}
+
+// Mask F1 of plot 10230 of plan 001_1 up to the species, for a survey method and structure.
+std::string PlotMask(std::string_view method, std::string_view structure, std::string_view function,
+                     std::string_view forest_types, std::string_view surfaces) {
+  std::string keys = "{Enter}{Enter}";  // plan 001, revision 1: as configured
+  keys += "10230";                      // plot 1 023, sub-plot 0
+  keys +=
+      "0101"
+      "2300100"
+      "101"
+      "102";  // sub-basin, municipality, map sheets
+  keys +=
+      "Bosco delle Rane{Enter}"
+      "F 12 MAPP 4{Enter}";
+  keys += "{Enter}{Enter}{Enter}{Enter}";  // no reference plots
+  keys += std::string(surfaces) + "PA";    // surfaces
+  keys += "1995" + std::string(method) + std::string(structure) + "{Enter}";
+  keys += std::string(function) + "{Enter}" + "FAGETUM{Enter}" + std::string(forest_types);
+  keys +=
+      "1200"
+      "1000"
+      "1400"
+      "+"
+      "90{Enter}";  // altitudes, aspect
+  keys +=
+      "3"
+      "3"
+      "3"
+      "2"
+      "3"
+      "4"
+      "2"
+      "3"
+      "2"
+      "2"
+      "1";  // site classes
+  return keys;
+}
+
+// Mask F2 of an estimate (or of a plot without survey, whose fields the rules fill): statures,
+// ages, regeneration, special information, 250 m3/ha, 2,5 %, no coppice beneath.
+std::string EstimateStandMask(std::string_view stock) {
+  return "25"
+         "27"
+         "47"
+         "120"
+         "2"
+         "1"
+         "2" +
+         SpecialInformationOn(stock);  // no series
+}
+
+// Mask F2 of a tallied plot: actual stature 28, cultural 30, uneven-aged series as typed.
+std::string TalliedStandMask(std::string_view types, std::string_view cultural) {
+  return "28" + std::string(cultural) +
+         "47"
+         "120"
+         "2"
+         "1"
+         "2" +
+         std::string(types) + SpecialInformationOn("");
+}
+
+// Every year of the cutting plan left empty.
+std::string EvenAgedRelascopeStandMask(std::string_view before_types) {
+  return "28"
+         "47"
+         "120"
+         "100"
+         "2"
+         "1"
+         "2" +
+         std::string(before_types) +
+         "03"
+         "2{Enter}" +
+         Enters(10) + SpecialInformationOn("");
+}
+
+std::string EmptyPlan() {
+  std::string keys;
+  for (int k = 0; k < 28; ++k) keys += "{Enter}";
+  return keys;
+}
 
 StandInLog& Log() { return g_log; }
 void SetStandInTally(const Tally& tally, std::vector<int> returns) {

@@ -32,10 +32,26 @@ using Tally = std::map<std::pair<int, int>, int>;  // (species rank, class) -> t
 void SetStandInTally(const Tally& tally, std::vector<int> returns = {5});
 void ClearStandInTally();
 
+// Scripts of whole masks for plot 10230 of plan 001_1 (entry_test_support.cpp says what each
+// types).
+std::string Enters(int count);
+std::string SpecialInformationOn(std::string_view stock);
+std::string PlotMask(std::string_view method, std::string_view structure,
+                     std::string_view function = "P", std::string_view forest_types = "FAG{Enter}",
+                     std::string_view surfaces = "35,5{Enter}10{Enter}20{Enter}5{Enter}");
+std::string EstimateStandMask(std::string_view stock = "250");
+std::string TalliedStandMask(std::string_view types, std::string_view cultural = "30");
+// Mask F2 of an even-aged relascope survey of spruce: stature 28, three type-1 nuclei of 2 ha;
+// `before_types` is typed after the ages and regeneration.
+std::string EvenAgedRelascopeStandMask(std::string_view before_types = "");
+std::string EmptyPlan();
+
 class EntryTest : public ::testing::Test {
  protected:
   EntryTest();
 
+  // The real PIELIQVT in place of the stand-in.
+  void UseRealTallySheet();
   // Runs GESCFQVT from the menu (a fresh start) with the script typed.
   void Run(std::string_view script);
   // The stored plot of plan 001_1 with this plot number, or nullopt.

@@ -11,36 +11,6 @@ namespace {
 using namespace plot;
 using ::testing::HasSubstr;
 
-std::string Enters(int count) {
-  std::string keys;
-  for (int k = 0; k < count; ++k) keys += "{Enter}";
-  return keys;
-}
-
-// Mask F2 from the roughness on: special information, the stock per hectare (`stock`, or
-// nothing for a tallied plot, whose stock the tally gives), 2,5 % and no coppice beneath.
-std::string SpecialInformationOn(std::string_view stock) {
-  std::string keys =
-      "2"
-      "1"
-      "1"
-      "2"
-      "1,5{Enter}"
-      "1"
-      "{Enter}"
-      "1"
-      "{Enter}"
-      "1"
-      "{Enter}"
-      "2";
-  keys += stock.empty() ? "{Enter}{Enter}" : std::string(stock);
-  return keys +
-         "2,5{Enter}"
-         "2"
-         "1"
-         "{Enter}{Enter}{Enter}";
-}
-
 // A stored plot: calliper count of plan 001_1 with the nine site classes given, unless the
 // kind, plan or locality say otherwise.
 PlotRecord StoredPlot(std::string_view plot_number, std::string_view site_classes,
@@ -77,45 +47,6 @@ std::string UnsurveyedStandMask() {
          "{Enter}"
          "1" +
          Enters(10);
-}
-
-// Mask F1 of plot 10230 of plan 001_1 up to the species, for a survey method and structure.
-std::string PlotMask(std::string_view method, std::string_view structure,
-                     std::string_view function = "P", std::string_view forest_types = "FAG{Enter}",
-                     std::string_view surfaces = "35,5{Enter}10{Enter}20{Enter}5{Enter}") {
-  std::string keys = "{Enter}{Enter}";  // plan 001, revision 1: as configured
-  keys += "10230";                      // plot 1 023, sub-plot 0
-  keys +=
-      "0101"
-      "2300100"
-      "101"
-      "102";  // sub-basin, municipality, map sheets
-  keys +=
-      "Bosco delle Rane{Enter}"
-      "F 12 MAPP 4{Enter}";
-  keys += "{Enter}{Enter}{Enter}{Enter}";  // no reference plots
-  keys += std::string(surfaces) + "PA";    // surfaces
-  keys += "1995" + std::string(method) + std::string(structure) + "{Enter}";
-  keys += std::string(function) + "{Enter}" + "FAGETUM{Enter}" + std::string(forest_types);
-  keys +=
-      "1200"
-      "1000"
-      "1400"
-      "+"
-      "90{Enter}";  // altitudes, aspect
-  keys +=
-      "3"
-      "3"
-      "3"
-      "2"
-      "3"
-      "4"
-      "2"
-      "3"
-      "2"
-      "2"
-      "1";  // site classes
-  return keys;
 }
 
 class HighForestEntry : public EntryTest {};
@@ -159,19 +90,6 @@ TEST_F(HighForestEntry, ACalliperCountIsSavedAndHandedToTheTallySheetAfterMaskF2
   EXPECT_EQ(stored->Text(INCR), "25");
   EXPECT_EQ(stored->Key(), "001_110230");
   EXPECT_EQ(stored->Bytes().substr(1790), "\r\n");
-}
-
-// Mask F2 of an estimate (or of a plot without survey, whose fields the rules fill): statures,
-// ages, regeneration, special information, 250 m3/ha, 2,5 %, no coppice beneath.
-std::string EstimateStandMask(std::string_view stock = "250") {
-  return "25"
-         "27"
-         "47"
-         "120"
-         "2"
-         "1"
-         "2" +
-         SpecialInformationOn(stock);  // no series
 }
 
 TEST_F(HighForestEntry, AnEstimateGoesThroughTheTallySheetAndItsCuttingPlanIsComputed) {
@@ -250,23 +168,6 @@ TEST_F(HighForestEntry, APlotWithoutSurveyIsSavedFromTheEndOfMaskF2) {
   EXPECT_EQ(FieldAt(1, 2), "PAR1");
 }
 
-// Mask F2 of a tallied plot: actual stature 28, cultural 30, uneven-aged series as typed.
-std::string TalliedStandMask(std::string_view types, std::string_view cultural = "30") {
-  return "28" + std::string(cultural) +
-         "47"
-         "120"
-         "2"
-         "1"
-         "2" +
-         std::string(types) + SpecialInformationOn("");
-}
-// Every year of the cutting plan left empty.
-std::string EmptyPlan() {
-  std::string keys;
-  for (int k = 0; k < 28; ++k) keys += "{Enter}";
-  return keys;
-}
-
 TEST_F(HighForestEntry, ACalliperCountComesBackFromTheTallySheetAndIsSavedWhole) {
   SetStandInTally({{{1, 1}, 10}, {{1, 2}, 5}, {{2, 1}, 4}});
   Run(PlotMask("1", "D") +
@@ -305,21 +206,7 @@ TEST_F(HighForestEntry, ACalliperCountComesBackFromTheTallySheetAndIsSavedWhole)
 }
 
 TEST_F(HighForestEntry, AnEvenAgedRelascopeSurveyPassesOverTheUnevenAgedSeries) {
-  Run(PlotMask("2", "C") +
-      "PCA"
-      "{Enter}{Enter}{Enter}{Enter}{Enter}" +
-      "28"
-      "47"
-      "120"
-      "100"
-      "2"
-      "1"
-      "2" +
-      "~" +
-      "03"
-      "2{Enter}" +
-      "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" +
-      SpecialInformationOn(""));
+  Run(PlotMask("2", "C") + "PCA" + Enters(5) + EvenAgedRelascopeStandMask("~"));
   ASSERT_EQ(Log().tally_blocks.size(), 1u) << pc.Screen();
   EXPECT_EQ(FieldAt(2, 0), "NTc(1)");
   const PlotRecord& plot = Log().tally_blocks[0].record;
