@@ -31,6 +31,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"EXSPLQVT", RunOutsideExport, 0},
     ProgramInfo{"IMSPLQVT", RunOutsideImport, 0},
     ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
+    ProgramInfo{"GESCCQVT", RunCoppiceEntry, 0},
     ProgramInfo{"ISAMREPR", RunStoreRepair, 0, true},
     ProgramInfo{"ISAMPACK", RunStoreCompaction, 0, true},
     ProgramInfo{"TOMOVIS", RunManualViewer, 0},

@@ -12,4 +12,7 @@ namespace qvt {
 // tally sheet.
 Next RunHighForestEntry(Machine& machine, std::string_view tail);
 
+// GESCCQVT: coppice plots on masks C1 to C5; shares no block.
+Next RunCoppiceEntry(Machine& machine, std::string_view tail);
+
 }  // namespace qvt

@@ -39,6 +39,7 @@ constexpr PlotKindStyle kHighForestKind{
     .own_mark = "FUSTAIA/INC./PRAT.",
     .other_mark = "    C E D U O     ",
     .empty_plan = " PIANO di ASS. senza FUST.",
+    .new_plot_keeps_values = false,
 };
 
 std::span<const NamedRule> RulesOf(int mask) {
@@ -107,66 +108,17 @@ void HighForestEntry::SetUpField(FieldDefinition& field) {
 }
 
 void HighForestEntry::EnterField() {
-  const std::string code = field().Code();
-  if (engine->current == engine->First() && engine->mask == hf_mask::kPlot) {
-    ShowPlanCode(field().Row(), field().Column());
-  }
-  if (code == "PAR1" && !engine->record_loaded) {
-    machine.Beep();
-    record().SetText(PAR1, " ");
-  } else if (code == "SCOL" && SurveyMethod(record()) < survey::kNone && IsEvenAged(record())) {
+  PlotEntry::EnterField();
+  if (field().Code() == "SCOL" && SurveyMethod(record()) < survey::kNone && IsEvenAged(record())) {
     record().SetText(SCOL, "00");
   }
-}
-
-void HighForestEntry::AfterStatusLine() {
-  if (field().Code() != "PAR1") return;
-  machine.screen().Put(
-      kStatusRow, 51,
-      engine->record_loaded ? "/SPAZIO-ENTER per CONSULT." : "/ ENTER PER CONSULTAZIONE ",
-      Attribute(31, 1));
-  machine.screen().SetColors(15, 0);
 }
 
 void HighForestEntry::StoreAndCheck() {
   BeginStep();
   const std::string code = field().Code();
   RunRule(RulesOf(engine->mask), code, *this);
-  // Masks 2 to 6 repeat the plot identification in fields of their own.
-  if (engine->mask > hf_mask::kPlot) {
-    if (code == "PIAS") {
-      Fetch(PIAS);
-      engine->value_accepted = true;
-      engine->code_found = 1;
-    } else if (code == "REVP" || code == "PAR1" || code == "PAR2" || code == "SUBP") {
-      Fetch(Column{PlotColumnNumber(code)});
-    } else if (code == "ANNO") {
-      value() = std::to_string(SurveyYear(record()));
-    }
-  }
-}
-
-bool HighForestEntry::BeforeStep() {
-  if (engine->key == " " && field().Code() == "PAR1") {
-    // A blank on the plot number: a new record begins.
-    engine->record_loaded = false;
-    engine->mask = hf_mask::kPlot;
-    engine->ShowMask();
-    ShowPlanCode(4, 31);
-    return true;
-  }
-  return false;
-}
-
-bool HighForestEntry::OnKey() {
-  if (engine->key == key::kEnter && field().Code() == "PAR1" && engine->mask == hf_mask::kPlot &&
-      !engine->record_loaded) {
-    BrowsePlots();
-    engine->mask_shown = true;
-    last_plot_key.clear();
-    return true;
-  }
-  return false;
+  if (engine->mask > hf_mask::kPlot) EchoPlotKey();
 }
 
 bool HighForestEntry::LeaveMaskForward() {

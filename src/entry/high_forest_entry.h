@@ -54,10 +54,7 @@ class HighForestEntry : public PlotEntry {
   std::string MaskScreenPath() override;
   void SetUpField(FieldDefinition& field) override;
   void EnterField() override;
-  void AfterStatusLine() override;
   void StoreAndCheck() override;
-  bool BeforeStep() override;
-  bool OnKey() override;
   bool LeaveMaskForward() override;
   bool PreviousMask() override;
   int BackTarget(int here) override;

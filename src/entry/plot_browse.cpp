@@ -62,7 +62,11 @@ void PlotEntry::CheckPlotKey() {
     blank_template.SetText(c(1), typed.Text(c(1)));
   }
   if (!found) {
-    record() = blank_template;
+    if (kind.new_plot_keeps_values) {
+      record().SetText(UNDS, "_");
+    } else {
+      record() = blank_template;
+    }
     stored_method = 0;
     engine->ShowMask();
     ShowPlanCode(4, 31);

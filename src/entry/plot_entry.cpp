@@ -22,6 +22,60 @@ char PlotEntry::CodeTypeOf(std::string_view field_code, int /*element*/) {
   return CodeTypeForField(field_code);
 }
 
+void PlotEntry::EnterField() {
+  if (engine->current == engine->First() && engine->mask == 1) {
+    ShowPlanCode(field().Row(), field().Column());
+  }
+  if (field().Code() == "PAR1" && !engine->record_loaded) {
+    machine.Beep();
+    record().SetText(PAR1, " ");
+  }
+}
+
+void PlotEntry::AfterStatusLine() {
+  if (field().Code() != "PAR1") return;
+  machine.screen().Put(
+      kStatusRow, 51,
+      engine->record_loaded ? "/SPAZIO-ENTER per CONSULT." : "/ ENTER PER CONSULTAZIONE ",
+      Attribute(31, 1));
+  machine.screen().SetColors(15, 0);
+}
+
+bool PlotEntry::BeforeStep() {
+  if (engine->key == " " && field().Code() == "PAR1") {
+    // A blank on the plot number: a new record begins.
+    engine->record_loaded = false;
+    engine->mask = 1;
+    engine->ShowMask();
+    ShowPlanCode(4, 31);
+    return true;
+  }
+  return false;
+}
+
+bool PlotEntry::OnKey() {
+  if (engine->key == key::kEnter && field().Code() == "PAR1" && engine->mask == 1 &&
+      !engine->record_loaded) {
+    BrowsePlots();
+    engine->mask_shown = true;
+    last_plot_key.clear();
+    return true;
+  }
+  return false;
+}
+
+void PlotEntry::EchoPlotKey() {
+  const std::string code = field().Code();
+  if (code == "PIAS") {
+    Fetch(PIAS);
+    Accept(*this);
+  } else if (code == "REVP" || code == "PAR1" || code == "PAR2" || code == "SUBP") {
+    Fetch(Column{PlotColumnNumber(code)});
+  } else if (code == "ANNO") {
+    value() = std::to_string(SurveyYear(record()));
+  }
+}
+
 void PlotEntry::BeginStep() {
   element_i = std::max(1, field().FirstSubscript());
   element_j = std::max(1, field().SecondSubscript());

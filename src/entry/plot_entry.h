@@ -48,6 +48,7 @@ struct PlotKindStyle {
   std::string_view own_mark;         // row 1, column 63, while browsing
   std::string_view other_mark;       // over a plot of the other kind met in the browse
   std::string_view empty_plan;       // a plan without plots of the program's kind
+  bool new_plot_keeps_values;        // a new plot key keeps the values in hand as defaults
 };
 
 class PlotEntry : public MaskProgram {
@@ -56,6 +57,13 @@ class PlotEntry : public MaskProgram {
             const PlotKindStyle& kind)
       : machine(machine), fields(fields), kind(kind), record_(record) {}
 
+  // MaskProgram: on the plot number of the first mask a blank starts a new record and Enter
+  // browses the plan's plots; the first field shows the plan code.
+  void EnterField() override;
+  void AfterStatusLine() override;
+  bool BeforeStep() override;
+  bool OnKey() override;
+
   // --- What each program says of itself ---
   // The code list of a coded field (the species of a coppice differ by rank).
   virtual char CodeTypeOf(std::string_view field_code, int element);
@@ -63,6 +71,8 @@ class PlotEntry : public MaskProgram {
   virtual int BrowseTarget(const Key& key) = 0;
 
   // --- The vocabulary of the rules ---
+  // Masks after the first repeat the plot key and the survey year in fields of their own.
+  void EchoPlotKey();
   // The first steps of every store and check step: the subscripts, the flags, the value
   // trimmed (not a species code, whose blanks count).
   void BeginStep();
