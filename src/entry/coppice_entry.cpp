@@ -127,6 +127,12 @@ void CoppiceEntry::StoreAndCheck() {
     return;
   }
   if (engine->mask > cc_mask::kPlot) EchoPlotKey();
+  const bool cut_field = field().FirstSubscript() > 0 || field().Code() == "CIDP";
+  if (engine->mask == cc_mask::kConversionCuts && cut_field && form != coppice::kToConvert) {
+    // The cuts of a regular coppice are only shown here; a coppice left to itself has none.
+    Fetch(ColumnField());
+    return;
+  }
   RunRule(RulesOf(engine->mask), field().Code(), *this);
 }
 

@@ -61,6 +61,7 @@ Next Child(Machine& machine, std::string_view tail) {
 
 constexpr std::array kPrograms = {
     ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
+    ProgramInfo{"GESCCQVT", RunCoppiceEntry, 0},
     ProgramInfo{"PIELIQVT", TallySheet, kPlotEntryBlockSize},
     ProgramInfo{"MENU0QVT", Menu, 2},
     ProgramInfo{"TOMOVIS", Child, 0},
@@ -94,7 +95,7 @@ EntryTest::EntryTest() {
 std::string EntryTest::FieldAt(int mask, std::size_t k) const {
   if (k >= cursors.size()) return "<no ~>";
   const auto [row, column] = cursors[k];
-  const MaskRange range = fields.MaskHeaders()[mask - 1];
+  const MaskRange range = fields.MaskHeaders()[mask - 1];  // C1..C5 are masks 7 to 11
   for (int n = range.first; n <= range.last; ++n) {
     const FieldDefinition& d = fields.Record(n);
     if (d.Row() == row && d.Column() == column) {
@@ -107,6 +108,11 @@ std::string EntryTest::FieldAt(int mask, std::size_t k) const {
 void EntryTest::Run(std::string_view script) {
   pc.console.Type(script);
   pc.Run("GESCFQVT");
+}
+
+void EntryTest::RunCoppice(std::string_view script) {
+  pc.console.Type(script);
+  pc.Run("GESCCQVT");
 }
 
 std::optional<PlotRecord> EntryTest::Stored(std::string_view plot_number) {

@@ -1,4 +1,4 @@
-// A test PC for the high-forest entry: the real GESCFQVT with stand-ins for the tally sheet,
+// A test PC for the entry programs: the real GESCFQVT and GESCCQVT with stand-ins for the tally sheet,
 // the menu and the help programs, scripts for whole masks, and a look at where the cursor is.
 #pragma once
 
@@ -38,6 +38,8 @@ class EntryTest : public ::testing::Test {
 
   // Runs GESCFQVT from the menu (a fresh start) with the script typed.
   void Run(std::string_view script);
+  // Runs GESCCQVT in the same way.
+  void RunCoppice(std::string_view script);
   // The stored plot of plan 001_1 with this plot number, or nullopt.
   std::optional<PlotRecord> Stored(std::string_view plot_number);
   std::string StoredText(std::string_view plot_number, Field field);

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "entry/entry_test_support.h"
+#include "lib/records/plot_table.h"
+
+namespace qvt::testing {
+namespace {
+
+using namespace plot;
+using ::testing::HasSubstr;
+
+constexpr int kC1 = 7, kC2 = 8, kC3 = 9, kC4 = 10, kC5 = 11;
+
+std::string Enters(int count) {
+  std::string keys;
+  for (int k = 0; k < count; ++k) keys += "{Enter}";
+  return keys;
+}
+
+// Mask C1 of plot 10300 of plan 001_1, surveyed in 1995: 12 ha of which 1 unproductive,
+// 10 wooded and 1 productive non-wooded; chestnut 70 % on row A and black locust 30 % on
+// row B; `form` is the letter of the coppice form.
+std::string CoppicePlotMask(std::string_view form, std::string_view plot = "10300",
+                            std::string_view surfaces = "12{Enter}1{Enter}10{Enter}1{Enter}") {
+  std::string keys = "{Enter}{Enter}" + std::string(plot);
+  keys += "0101" "2300100" "101" "102";  // sub-basin, municipality, map sheets
+  keys += "Ceduo del Rio{Enter}" "F 7 MAPP 12{Enter}" + Enters(4);
+  keys += std::string(surfaces) + "PA" + "1995";
+  keys += std::string(form) + "{Enter}" + "P{Enter}" + "CASTANETUM{Enter}" + "CAS" + "{Enter}";
+  keys += "0800" "0700" "0950" "+" "90{Enter}";  // altitudes, aspect
+  keys += "33323423221";                         // site classes
+  keys += "CAS" "70{Enter}" "A" "RPS" "30{Enter}" "B" + Enters(12);
+  return keys;
+}
+
+class CoppiceEntry : public EntryTest {};
+
+// Mask C2 of two cuts: 5 ha (0,5 unproductive, 4 wooded, 0,5 non-wooded) with 10 conifers a
+// hectare and 1200 q, and 7 ha (0,5, 6, 0,5) without conifers and 1800 q.
+std::string TwoRegularCuts() {
+  return "2"
+         "5{Enter}" "0,5{Enter}" "4{Enter}" "0,5{Enter}"
+         "12" "15" "2,5{Enter}" "080" "20" "010" "18" "1200{Enter}"
+         "7{Enter}" "0,5{Enter}" "6{Enter}" "0,5{Enter}"
+         "10" "12" "3{Enter}" "090" "22" "000" "{Enter}" "1800{Enter}";
+}
+
+// Mask C3 from the special information: roads of class 3 (1,5 km) and 2 (0,8 km), no
+// infrastructures, some tourism; then `masses` (the conifer mass and its state for a plot
+// with conifers).
+std::string SpecialInformation(std::string_view masses) {
+  return "1" "1" "1" "3" "1,5{Enter}" "2" "0,8{Enter}" "1" "{Enter}" "2" "2" "2" +
+         std::string(masses);
+}
+
+// Mask C4 of the two cuts: 1998 on 4,5 balanced and 4 effective ha, 1000 q, 80 standards,
+// `conifers` m3 of conifers; 2005 on 6 and 5,5 ha, 1500 q, 90 standards, 5 m3 of conifers
+// typed for a cut that has none.
+std::string RegularPlan(std::string_view conifers = "30{Enter}") {
+  return "1998" "4,5{Enter}" "4{Enter}" "1000{Enter}" "080" + std::string(conifers) +
+         "2005" "6{Enter}" "5,5{Enter}" "1500{Enter}" "090" "5{Enter}";
+}
+
+// Mask C5 from the improvement works: 2000, 2 ha, 100 q; then the plot is saved.
+constexpr std::string_view kWorksAndSave = "2000" "2{Enter}" "100{Enter}" "S";
+
+TEST_F(CoppiceEntry, ARegularCoppiceWithTwoCutsIsStoredWithItsMassesAndPlanTotals) {
+  RunCoppice(CoppicePlotMask("R") + "~" + TwoRegularCuts() + "{Enter}~" +
+             SpecialInformation("40{Enter}2") + "{Enter}" + "~" + RegularPlan() + "~{Enter}" +
+             "~" + std::string(kWorksAndSave) + "~{Esc}S");
+  EXPECT_EQ(FieldAt(kC2, 0), "CIDP");
+  EXPECT_EQ(FieldAt(kC3, 1), "ACCI");  // a regular coppice has its cuts on mask C2
+  EXPECT_EQ(FieldAt(kC4, 2), "AUP(1)");
+  EXPECT_THAT(screens[3], HasSubstr("FINE MASCHERA:   battere  RETURN  per proseguire"));
+  EXPECT_EQ(FieldAt(kC5, 4), "AOPM");
+  EXPECT_EQ(FieldAt(kC1, 5), "PIAS");  // saved: a new plot begins
+  const auto stored = Stored("10300");
+  ASSERT_TRUE(stored) << screens.back();
+  const PlotRecord& p = *stored;
+  // Mask C1.
+  EXPECT_EQ(p.Text(STOT), "0120000");
+  EXPECT_EQ(p.Text(SBOS), "01000");
+  EXPECT_EQ(p.Text(RIL1), "5");
+  EXPECT_EQ(p.Text(RIL2), "CEDUO                    ");
+  EXPECT_EQ(p.Text(FRST), "A REGIME          ");  // "R" is a regular coppice too
+  EXPECT_EQ(p.Text(SPE(1)), "CAS");
+  EXPECT_EQ(p.Text(TAC(1)), "A3");  // chestnut: volume table 3
+  EXPECT_EQ(p.Text(TAC(2)), "B4");  // black locust: table 4
+  // Mask C2.
+  EXPECT_EQ(p.Text(CIDP), "2");
+  EXPECT_EQ(p.Text(STP(1)), "0050000");
+  EXPECT_EQ(p.Text(STP(2)), "0070000");
+  EXPECT_EQ(p.Text(SBP(2)), "00600");
+  EXPECT_EQ(p.Text(FPP(1)), "0025");
+  EXPECT_EQ(p.Text(DCP(2)), "00");  // no conifers, no diameter
+  EXPECT_EQ(p.Text(PTP(1)), "001200");
+  EXPECT_EQ(p.Text(STP(3)), "       ");
+  // Mask C3: the coppice mass is the cuts' 1200 + 1800 q; 10 conifers a hectare ask for theirs.
+  EXPECT_EQ(p.Text(MCEQ), "003000");
+  EXPECT_EQ(p.Text(PROF), "00040");
+  EXPECT_EQ(p.Text(SFFU), "2");
+  EXPECT_EQ(p.Text(KIL1), "150");
+  EXPECT_EQ(p.Text(TIPO), "0");  // no infrastructures, no kind
+  EXPECT_EQ(p.Text(DECI), "  ");
+  // Mask C4: 4,5 + 6 ha, 1000 + 1500 q, 30 + 0 m3 (the second cut has no conifers).
+  EXPECT_EQ(p.Text(AUP(1)), "1998");
+  EXPECT_EQ(p.Text(SCP(1)), "00450");
+  EXPECT_EQ(p.Text(SEP(2)), "00550");
+  EXPECT_EQ(p.Text(MCP(1)), "030");
+  EXPECT_EQ(p.Text(MCP(2)), "000");
+  EXPECT_EQ(p.Text(AUP(3)), "    ");
+  EXPECT_EQ(p.Text(STCO), "01050");
+  EXPECT_EQ(p.Text(RTPA), "002500");
+  EXPECT_EQ(p.Text(RCOT), "0030");
+  // Mask C5.
+  EXPECT_EQ(p.Text(AOPM), "2000");
+  EXPECT_EQ(p.Text(SOPM), "00200");
+  EXPECT_EQ(p.Text(ROPM), "00100");
+  EXPECT_EQ(p.Text(AIC(1)), "    ");
+  EXPECT_EQ(p.Key(), "001_110300");
+}
+
+}  // namespace
+}  // namespace qvt::testing
