@@ -120,6 +120,13 @@ void CutGrowth(Entry& e) {
   e.Store();
 }
 
+// The conifer mass of a conversion cut, none or some.
+void CutConiferMass(Entry& e) {
+  e.StoreOrFetch();
+  NormaliseCut(e);
+  e.Store();
+}
+
 // Standards and conifers per hectare.
 void CutCount3(Entry& e) {
   if (e.engine->mask == cc_mask::kConversionCuts && e.field().Code() == "NMP" && HasSurface(e)) {
@@ -325,7 +332,7 @@ constexpr std::array kConversionRules = {
     CoppiceRule{"SBP", CutWooded},           CoppiceRule{"SPP", CutNonWooded},
     CoppiceRule{"DPP", CutTwoDigits},        CoppiceRule{"EPP", CutTwoDigits},
     CoppiceRule{"FPP", CutGrowth},           CoppiceRule{"PTP", ConversionCutMass},
-    CoppiceRule{"COC", CutGrowth},           CoppiceRule{"NMP", CutCount3},
+    CoppiceRule{"COC", CutConiferMass},      CoppiceRule{"NMP", CutCount3},
     CoppiceRule{"DMP", StandardsDiameter},   CoppiceRule{"NCP", ConversionConifers},
     CoppiceRule{"DCP", ConifersDiameter},    CoppiceRule{"DECI", AgeingRequired},
     CoppiceRule{"ETCI", AgeingRequired},     CoppiceRule{"NMCI", AgeingTrees},

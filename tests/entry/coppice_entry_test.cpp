@@ -24,13 +24,32 @@ std::string Enters(int count) {
 std::string CoppicePlotMask(std::string_view form, std::string_view plot = "10300",
                             std::string_view surfaces = "12{Enter}1{Enter}10{Enter}1{Enter}") {
   std::string keys = "{Enter}{Enter}" + std::string(plot);
-  keys += "0101" "2300100" "101" "102";  // sub-basin, municipality, map sheets
-  keys += "Ceduo del Rio{Enter}" "F 7 MAPP 12{Enter}" + Enters(4);
+  keys +=
+      "0101"
+      "2300100"
+      "101"
+      "102";  // sub-basin, municipality, map sheets
+  keys +=
+      "Ceduo del Rio{Enter}"
+      "F 7 MAPP 12{Enter}" +
+      Enters(4);
   keys += std::string(surfaces) + "PA" + "1995";
   keys += std::string(form) + "{Enter}" + "P{Enter}" + "CASTANETUM{Enter}" + "CAS" + "{Enter}";
-  keys += "0800" "0700" "0950" "+" "90{Enter}";  // altitudes, aspect
-  keys += "33323423221";                         // site classes
-  keys += "CAS" "70{Enter}" "A" "RPS" "30{Enter}" "B" + Enters(12);
+  keys +=
+      "0800"
+      "0700"
+      "0950"
+      "+"
+      "90{Enter}";        // altitudes, aspect
+  keys += "33323423221";  // site classes
+  keys +=
+      "CAS"
+      "70{Enter}"
+      "A"
+      "RPS"
+      "30{Enter}"
+      "B" +
+      Enters(12);
   return keys;
 }
 
@@ -40,17 +59,47 @@ class CoppiceEntry : public EntryTest {};
 // hectare and 1200 q, and 7 ha (0,5, 6, 0,5) without conifers and 1800 q.
 std::string TwoRegularCuts() {
   return "2"
-         "5{Enter}" "0,5{Enter}" "4{Enter}" "0,5{Enter}"
-         "12" "15" "2,5{Enter}" "080" "20" "010" "18" "1200{Enter}"
-         "7{Enter}" "0,5{Enter}" "6{Enter}" "0,5{Enter}"
-         "10" "12" "3{Enter}" "090" "22" "000" "{Enter}" "1800{Enter}";
+         "5{Enter}"
+         "0,5{Enter}"
+         "4{Enter}"
+         "0,5{Enter}"
+         "12"
+         "15"
+         "2,5{Enter}"
+         "080"
+         "20"
+         "010"
+         "18"
+         "1200{Enter}"
+         "7{Enter}"
+         "0,5{Enter}"
+         "6{Enter}"
+         "0,5{Enter}"
+         "10"
+         "12"
+         "3{Enter}"
+         "090"
+         "22"
+         "000"
+         "{Enter}"
+         "1800{Enter}";
 }
 
 // Mask C3 from the special information: roads of class 3 (1,5 km) and 2 (0,8 km), no
-// infrastructures, some tourism; then `masses` (the conifer mass and its state for a plot
-// with conifers).
+// infrastructures, some tourism; then `masses`: the coppice mass when it is entered, the state
+// of the coppice, the conifer mass and the state of the conifers.
 std::string SpecialInformation(std::string_view masses) {
-  return "1" "1" "1" "3" "1,5{Enter}" "2" "0,8{Enter}" "1" "{Enter}" "2" "2" "2" +
+  return "1"
+         "1"
+         "1"
+         "3"
+         "1,5{Enter}"
+         "2"
+         "0,8{Enter}"
+         "1"
+         "{Enter}"
+         "2"
+         "2" +
          std::string(masses);
 }
 
@@ -58,17 +107,34 @@ std::string SpecialInformation(std::string_view masses) {
 // `conifers` m3 of conifers; 2005 on 6 and 5,5 ha, 1500 q, 90 standards, 5 m3 of conifers
 // typed for a cut that has none.
 std::string RegularPlan(std::string_view conifers = "30{Enter}") {
-  return "1998" "4,5{Enter}" "4{Enter}" "1000{Enter}" "080" + std::string(conifers) +
-         "2005" "6{Enter}" "5,5{Enter}" "1500{Enter}" "090" "5{Enter}";
+  return "1998"
+         "4,5{Enter}"
+         "4{Enter}"
+         "1000{Enter}"
+         "080" +
+         std::string(conifers) +
+         "2005"
+         "6{Enter}"
+         "5,5{Enter}"
+         "1500{Enter}"
+         "090"
+         "5{Enter}";
 }
 
 // Mask C5 from the improvement works: 2000, 2 ha, 100 q; then the plot is saved.
-constexpr std::string_view kWorksAndSave = "2000" "2{Enter}" "100{Enter}" "S";
+constexpr std::string_view kWorksAndSave =
+    "2000"
+    "2{Enter}"
+    "100{Enter}"
+    "S";
 
 TEST_F(CoppiceEntry, ARegularCoppiceWithTwoCutsIsStoredWithItsMassesAndPlanTotals) {
   RunCoppice(CoppicePlotMask("R") + "~" + TwoRegularCuts() + "{Enter}~" +
-             SpecialInformation("40{Enter}2") + "{Enter}" + "~" + RegularPlan() + "~{Enter}" +
-             "~" + std::string(kWorksAndSave) + "~{Esc}S");
+             SpecialInformation("2"
+                                "40{Enter}"
+                                "2") +
+             "{Enter}" + "~" + RegularPlan() + "~{Enter}" + "~" + std::string(kWorksAndSave) +
+             "~{Esc}S");
   EXPECT_EQ(FieldAt(kC2, 0), "CIDP");
   EXPECT_EQ(FieldAt(kC3, 1), "ACCI");  // a regular coppice has its cuts on mask C2
   EXPECT_EQ(FieldAt(kC4, 2), "AUP(1)");
@@ -119,6 +185,120 @@ TEST_F(CoppiceEntry, ARegularCoppiceWithTwoCutsIsStoredWithItsMassesAndPlanTotal
   EXPECT_EQ(p.Text(ROPM), "00100");
   EXPECT_EQ(p.Text(AIC(1)), "    ");
   EXPECT_EQ(p.Key(), "001_110300");
+}
+
+// Mask C3 of a coppice to convert with two cuts: 5 ha (4 wooded, 0,5 non-wooded) of 150 q/ha
+// with 12,5 m3/ha of conifers, and 7 ha (6 and 0,5) of 120 q/ha without conifers.
+std::string TwoConversionCuts() {
+  return "2"
+         "5{Enter}"
+         "0,5{Enter}"
+         "4{Enter}"
+         "0,5{Enter}"
+         "14"
+         "25"
+         "18,5{Enter}"
+         "150{Enter}"
+         "12,5{Enter}"
+         "080"
+         "20"
+         "030"
+         "18"
+         "7{Enter}"
+         "0,5{Enter}"
+         "6{Enter}"
+         "0,5{Enter}"
+         "12"
+         "22"
+         "20{Enter}"
+         "120{Enter}"
+         "0{Enter}"
+         "100"
+         "18"
+         "{Enter}"
+         "{Enter}";
+}
+
+TEST_F(CoppiceEntry, ACoppiceToConvertGetsItsMassesFromItsCutsAndItsTotalsFromMaskC5) {
+  RunCoppice(CoppicePlotMask("D") + "~" + TwoConversionCuts() + "~" +
+             SpecialInformation("2"
+                                "{Enter}"
+                                "2") +
+             "{Enter}" + "~" +
+             "1999"
+             "4{Enter}"
+             "60{Enter}"
+             "80{Enter}"
+             "320{Enter}"
+             "03"
+             "20{Enter}"
+             "2006"
+             "6{Enter}"
+             "50{Enter}"
+             "60{Enter}"
+             "360{Enter}"
+             "04"
+             "{Enter}" +
+             "~" + "0{Enter}{Enter}{Enter}S{Esc}S");
+  EXPECT_EQ(FieldAt(kC3, 0), "CIDP");  // C1, then C3: no mask C2
+  EXPECT_EQ(FieldAt(kC3, 1), "ACCI");
+  EXPECT_EQ(FieldAt(kC5, 2), "AIC(1)");  // no mask C4
+  EXPECT_EQ(FieldAt(kC5, 3), "AOPM");
+  const auto stored = Stored("10300");
+  ASSERT_TRUE(stored) << screens.back();
+  const PlotRecord& p = *stored;
+  EXPECT_EQ(p.Text(FRST), "DA CONVERTIRE     ");
+  EXPECT_EQ(p.Text(FPP(1)), "1850");
+  EXPECT_EQ(p.Text(PTP(1)), "015000");
+  EXPECT_EQ(p.Text(COC(1)), "01250");
+  EXPECT_EQ(p.Text(NCP(2)), "000");  // no conifer mass, no conifers
+  // (15000 x (400 + 50) + 12000 x (600 + 50)) / 10000 = 1455 q of coppice;
+  // 1250 x 450 / 10000 = 56,25: 56 m3 of conifers.
+  EXPECT_EQ(p.Text(MCEQ), "001455");
+  EXPECT_EQ(p.Text(PROF), "00056");
+  EXPECT_EQ(p.Text(AIC(2)), "2006");
+  EXPECT_EQ(p.Text(SCC(1)), "00400");
+  EXPECT_EQ(p.Text(MUC(2)), "0060");
+  EXPECT_EQ(p.Text(PUC(2)), "00360");
+  EXPECT_EQ(p.Text(MCC(1)), "020");
+  EXPECT_EQ(p.Text(MCC(2)), "000");  // a cut without conifers can give none
+  EXPECT_EQ(p.Text(STCO), "01000");
+  EXPECT_EQ(p.Text(RTPA), "000680");
+  EXPECT_EQ(p.Text(RCOT), "0020");
+  EXPECT_EQ(p.Text(AOPM), "0000");
+  EXPECT_EQ(p.Text(ROPM), "00000");
+}
+
+TEST_F(CoppiceEntry, AnAgeingCoppiceHasNoCutsButItsAgeingDataAndAnEnteredMass) {
+  RunCoppice(CoppicePlotMask("I") + "~" +
+             "08"
+             "35"
+             "060"
+             "24"
+             "000"
+             "{Enter}" +
+             SpecialInformation("2500{Enter}"
+                                "3"
+                                "{Enter}{Enter}") +
+             "{Enter}" + "~" +
+             "2003"
+             "3{Enter}"
+             "400{Enter}"
+             "S{Esc}S");
+  EXPECT_EQ(FieldAt(kC3, 0), "DECI");
+  EXPECT_EQ(FieldAt(kC5, 1), "AOPM");
+  const auto stored = Stored("10300");
+  ASSERT_TRUE(stored) << screens.back();
+  const PlotRecord& p = *stored;
+  EXPECT_EQ(p.Text(FRST), "IN INVECCHIAMENTO ");
+  EXPECT_EQ(p.Text(CIDP), " ");
+  EXPECT_EQ(p.Text(ETCI), "35");
+  EXPECT_EQ(p.Text(DMCI), "24");
+  EXPECT_EQ(p.Text(DCCI), "00");  // no conifers, no diameter
+  EXPECT_EQ(p.Text(MCEQ), "002500");
+  EXPECT_EQ(p.Text(PROF), "00000");
+  EXPECT_EQ(p.Text(SFFU), "0");
+  EXPECT_EQ(p.Text(ROPM), "00400");
 }
 
 }  // namespace

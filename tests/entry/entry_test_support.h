@@ -1,5 +1,6 @@
-// A test PC for the entry programs: the real GESCFQVT and GESCCQVT with stand-ins for the tally sheet,
-// the menu and the help programs, scripts for whole masks, and a look at where the cursor is.
+// A test PC for the entry programs: the real GESCFQVT and GESCCQVT with stand-ins for the tally
+// sheet, the menu and the help programs, scripts for whole masks, and a look at where the cursor
+// is.
 #pragma once
 
 #include <gmock/gmock.h>
