@@ -55,34 +55,29 @@ std::string CoppicePlotMask(std::string_view form, std::string_view plot = "1030
 
 class CoppiceEntry : public EntryTest {};
 
-// Mask C2 of two cuts: 5 ha (0,5 unproductive, 4 wooded, 0,5 non-wooded) with 10 conifers a
-// hectare and 1200 q, and 7 ha (0,5, 6, 0,5) without conifers and 1800 q.
-std::string TwoRegularCuts() {
-  return "2"
-         "5{Enter}"
-         "0,5{Enter}"
-         "4{Enter}"
-         "0,5{Enter}"
-         "12"
-         "15"
-         "2,5{Enter}"
-         "080"
-         "20"
-         "010"
-         "18"
-         "1200{Enter}"
-         "7{Enter}"
-         "0,5{Enter}"
-         "6{Enter}"
-         "0,5{Enter}"
+// Cut 1 of mask C2: 5 ha (0,5 unproductive, 4 wooded, 0,5 non-wooded); density 12, 15
+// years, 80 standards of 20 cm and 10 conifers of 18 cm a hectare, 1200 q.
+constexpr std::string_view kFirstRegularCut =
+    "5{Enter}0,5{Enter}4{Enter}0,5{Enter}"
+    "12"
+    "15"
+    "2,5{Enter}"
+    "080"
+    "20"
+    "010"
+    "18"
+    "1200{Enter}";
+
+// Mask C2 of two cuts: the first above, and 7 ha (0,5, 6, 0,5) of 1800 q whose conifers are
+// given (none: no diameter).
+std::string TwoRegularCuts(std::string_view conifers = "000{Enter}") {
+  return "2" + std::string(kFirstRegularCut) + "7{Enter}0,5{Enter}6{Enter}0,5{Enter}" +
          "10"
          "12"
          "3{Enter}"
          "090"
-         "22"
-         "000"
-         "{Enter}"
-         "1800{Enter}";
+         "22" +
+         std::string(conifers) + "1800{Enter}";
 }
 
 // Mask C3 from the special information: roads of class 3 (1,5 km) and 2 (0,8 km), no
@@ -104,21 +99,22 @@ std::string SpecialInformation(std::string_view masses) {
 }
 
 // Mask C4 of the two cuts: 1998 on 4,5 balanced and 4 effective ha, 1000 q, 80 standards,
-// `conifers` m3 of conifers; 2005 on 6 and 5,5 ha, 1500 q, 90 standards, 5 m3 of conifers
-// typed for a cut that has none.
-std::string RegularPlan(std::string_view conifers = "30{Enter}") {
+// `first` m3 of conifers; 2005 on 6 and 5,5 ha, 1500 q, 90 standards, `second` m3 of conifers
+// (typed for a cut that has none, by default).
+std::string RegularPlan(std::string_view first = "30{Enter}",
+                        std::string_view second = "5{Enter}") {
   return "1998"
          "4,5{Enter}"
          "4{Enter}"
          "1000{Enter}"
          "080" +
-         std::string(conifers) +
+         std::string(first) +
          "2005"
          "6{Enter}"
          "5,5{Enter}"
          "1500{Enter}"
-         "090"
-         "5{Enter}";
+         "090" +
+         std::string(second);
 }
 
 // Mask C5 from the improvement works: 2000, 2 ha, 100 q; then the plot is saved.
@@ -299,6 +295,39 @@ TEST_F(CoppiceEntry, AnAgeingCoppiceHasNoCutsButItsAgeingDataAndAnEnteredMass) {
   EXPECT_EQ(p.Text(PROF), "00000");
   EXPECT_EQ(p.Text(SFFU), "0");
   EXPECT_EQ(p.Text(ROPM), "00400");
+}
+
+TEST_F(CoppiceEntry, CutSurfacesThatDoNotAddUpSendTheCursorBackWithTheSurfacesMessage) {
+  RunCoppice(CoppicePlotMask("A") + "2" + "5{Enter}1{Enter}4,5{Enter}0,5{Enter}" +
+             "~" +                                               // 6 ha of parts in 5 ha
+             std::string(kFirstRegularCut) + "6{Enter}" + "~" +  // 5 + 6 ha of 12
+             "{Esc}S");
+  ASSERT_EQ(screens.size(), 2u);
+  for (const std::string& screen : screens) {
+    EXPECT_THAT(screen, HasSubstr("I dati delle superfici sono incongruenti"));
+  }
+  EXPECT_EQ(FieldAt(kC2, 0), "STP(1)");
+  EXPECT_EQ(FieldAt(kC2, 1), "STP(1)");
+  EXPECT_FALSE(Stored("10300"));
+}
+
+TEST_F(CoppiceEntry, ConifersToCutAboveTheConiferMassSendTheCursorBackWithTheMassesMessage) {
+  RunCoppice(CoppicePlotMask("A") +
+             TwoRegularCuts("005"
+                            "15") +
+             "{Enter}" +
+             SpecialInformation("2"
+                                "40{Enter}"
+                                "2") +
+             "{Enter}" + RegularPlan("30{Enter}", "20{Enter}") +
+             "~" +                      // 30 + 20 m3 of the plot's 40
+             "10{Enter}" + Enters(6) +  // the second cut as it was
+             "~" + "{Enter}" + std::string(kWorksAndSave) + "{Esc}S");
+  EXPECT_THAT(screens[0], HasSubstr("I dati delle masse sono incongruenti"));
+  EXPECT_EQ(FieldAt(kC4, 0), "MCP(1)");
+  EXPECT_THAT(screens[1], HasSubstr("FINE MASCHERA:   battere  RETURN  per proseguire"));
+  EXPECT_EQ(StoredText("10300", MCP(1)), "010");
+  EXPECT_EQ(StoredText("10300", RCOT), "0030");
 }
 
 }  // namespace
