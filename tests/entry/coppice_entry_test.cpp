@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/entry_test_support.h"
+#include "lib/records/code_table.h"
 #include "lib/records/plot_table.h"
 
 namespace qvt::testing {
@@ -20,10 +21,9 @@ std::string Enters(int count) {
 
 // Mask C1 of plot 10300 of plan 001_1, surveyed in 1995: 12 ha of which 1 unproductive,
 // 10 wooded and 1 productive non-wooded; chestnut 70 % on row A and black locust 30 % on
-// row B; `form` is the letter of the coppice form.
-std::string CoppicePlotMask(std::string_view form, std::string_view plot = "10300",
-                            std::string_view surfaces = "12{Enter}1{Enter}10{Enter}1{Enter}") {
-  std::string keys = "{Enter}{Enter}" + std::string(plot);
+// row B (or the `species` given); `form` is the letter of the coppice form.
+std::string CoppicePlotMask(std::string_view form, std::string_view species = "") {
+  std::string keys = "{Enter}{Enter}10300";
   keys +=
       "0101"
       "2300100"
@@ -33,7 +33,7 @@ std::string CoppicePlotMask(std::string_view form, std::string_view plot = "1030
       "Ceduo del Rio{Enter}"
       "F 7 MAPP 12{Enter}" +
       Enters(4);
-  keys += std::string(surfaces) + "PA" + "1995";
+  keys += "12{Enter}1{Enter}10{Enter}1{Enter}PA1995";
   keys += std::string(form) + "{Enter}" + "P{Enter}" + "CASTANETUM{Enter}" + "CAS" + "{Enter}";
   keys +=
       "0800"
@@ -42,15 +42,8 @@ std::string CoppicePlotMask(std::string_view form, std::string_view plot = "1030
       "+"
       "90{Enter}";        // altitudes, aspect
   keys += "33323423221";  // site classes
-  keys +=
-      "CAS"
-      "70{Enter}"
-      "A"
-      "RPS"
-      "30{Enter}"
-      "B" +
-      Enters(12);
-  return keys;
+  if (!species.empty()) return keys + std::string(species);
+  return keys + "CAS70{Enter}A" + "RPS30{Enter}B" + Enters(12);
 }
 
 class CoppiceEntry : public EntryTest {};
@@ -328,6 +321,83 @@ TEST_F(CoppiceEntry, ConifersToCutAboveTheConiferMassSendTheCursorBackWithTheMas
   EXPECT_THAT(screens[1], HasSubstr("FINE MASCHERA:   battere  RETURN  per proseguire"));
   EXPECT_EQ(StoredText("10300", MCP(1)), "010");
   EXPECT_EQ(StoredText("10300", RCOT), "0030");
+}
+
+// Stores a plot of plan `plan`_1: kind 1 (a calliper count) or 5 (a coppice).
+void StorePlot(Machine& machine, std::string_view plot_number, std::string_view kind,
+               std::string_view locality, std::string_view plan = "001") {
+  PlotRecord plot;
+  plot.SetText(PIAS, plan);
+  plot.SetText(REVP, "1");
+  plot.SetText(PAR1, plot_number.substr(0, 1));
+  plot.SetText(PAR2, plot_number.substr(1, 3));
+  plot.SetText(SUBP, plot_number.substr(4, 1));
+  plot.SetText(RIL1, kind);
+  plot.SetText(FRST, kind == "5" ? "A REGIME" : "DISETANEA");
+  plot.SetText(LOCA, locality);
+  plot.PrepareForSave();
+  OpenPlotTable(machine);
+  machine.store().Insert(kPlotTableFile, plot.Bytes());
+  machine.CloseAllFiles();
+}
+
+TEST_F(CoppiceEntry, AHighForestPlotKeyIsRefusedAndACoppiceOneLoadsItsPlot) {
+  StorePlot(pc.machine, "10240", "1", "BOSCO ALTO");
+  StorePlot(pc.machine, "10250", "5", "CEDUO DEL RIO");
+  const auto high_forest = Stored("10240");
+  pc.console.Type("{Enter}{Enter}10240");
+  pc.console.TypeAhead("~");  // seen during the message's pause
+  RunCoppice("~10250~{Esc}S");
+  ASSERT_EQ(screens.size(), 3u);
+  EXPECT_THAT(screens[0], HasSubstr("Particella già esistente di tipo FUSTAIA o INCOLTO"));
+  EXPECT_THAT(screens[1], ::testing::Not(HasSubstr("BOSCO ALTO")));
+  EXPECT_EQ(FieldAt(kC1, 1), "PAR1");  // the plot number is asked again
+  EXPECT_THAT(screens[2], HasSubstr("CEDUO DEL RIO"));
+  EXPECT_EQ(FieldAt(kC1, 2), "SOTB");
+  EXPECT_EQ(Stored("10240"), high_forest);
+}
+
+TEST_F(CoppiceEntry, BrowsingAPlanWithoutCoppicePlotsSaysSoAndShowsNoOtherPlot) {
+  StorePlot(pc.machine, "10240", "1", "BOSCO ALTO");
+  StorePlot(pc.machine, "10010", "5", "ALTRO PIANO", "002");
+  pc.console.Type("{Enter}{Enter}{Enter}");
+  pc.console.TypeAhead("~");  // seen during the message's pause
+  RunCoppice("~{Esc}S");
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_THAT(screens[0], HasSubstr("PIANO di ASS. senza CEDUO"));
+  for (const std::string& screen : screens) {
+    EXPECT_THAT(screen, ::testing::Not(HasSubstr("ALTRO PIANO")));
+    EXPECT_THAT(screen, ::testing::Not(HasSubstr("BOSCO ALTO")));
+  }
+  EXPECT_EQ(FieldAt(kC1, 1), "PAR1");
+}
+
+// A coppice species that is not among the species of the volume tables has no table digit,
+// whatever was looked up before it (here its own coppice code, whose name ends in a digit).
+TEST_F(CoppiceEntry, ACoppiceSpeciesWithoutVolumeTableGetsNoTableDigit) {
+  IndexedTableStore& store = pc.machine.store();
+  OpenCodeTable(store);
+  store.Insert(kCodeTableFile, CodeRecord::Make('L', "QQQ", "Quercia del Korbal 2").Bytes());
+  store.Close(kCodeTableFile);
+  RunCoppice(CoppicePlotMask("E", "QQQ100{Enter}A" + Enters(15)) + "~" +
+             "08"
+             "35"
+             "060"
+             "24"
+             "000"
+             "{Enter}" +
+             SpecialInformation("2500{Enter}"
+                                "3"
+                                "{Enter}{Enter}") +
+             "{Enter}" +
+             "2003"
+             "3{Enter}"
+             "400{Enter}"
+             "S{Esc}S");
+  EXPECT_EQ(FieldAt(kC3, 0), "DECI");  // natural evolution: the ageing data
+  EXPECT_EQ(StoredText("10300", SPE(1)), "QQQ");
+  EXPECT_EQ(StoredText("10300", TAC(1)), "A ");
+  EXPECT_EQ(StoredText("10300", FRST), "EVOLUZIONE NAT.   ");
 }
 
 }  // namespace
