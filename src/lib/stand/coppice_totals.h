@@ -29,7 +29,7 @@ int CutCount(const PlotRecord& plot);
 // The coppice mass MCEQ in quintals. A regular coppice: the sum of the cuts' total masses
 // PTP(1..4). A coppice to convert: the cuts' masses per hectare (PTP, in hundredths) over their
 // wooded and productive non-wooded surfaces (SBP + SPP, in hundredths of a hectare), that is
-// sum(PTP(k) x (SBP(k) + SPP(k))) / 10000, rounded. Other forms: nullopt-like -1 (entered).
+// sum(PTP(k) x (SBP(k) + SPP(k))) / 10000, rounded. Other forms: -1 (the mass is entered).
 std::int64_t CoppiceMass(const PlotRecord& plot, int form);
 // The conifer mass PROF of a coppice to convert: as CoppiceMass with the cuts' conifer masses
 // COC (hundredths of a cubic metre per hectare) in place of PTP.
