@@ -16,8 +16,6 @@ namespace {
 using namespace plot;
 using Entry = CoppiceEntry;
 
-constexpr std::string_view kSurfacesMessage =
-    "  I dati delle superfici sono incongruenti:   verificare le somme e correggere  ";
 constexpr std::string_view kAnyKeyEnd = "    FINE MASCHERA:   un tasto qualsiasi per proseguire   ";
 constexpr std::string_view kReturnEnd = "    FINE MASCHERA:   battere  RETURN  per proseguire   ";
 // The parts of a cut may exceed its surface by half a hectare (hundredths of a hectare).

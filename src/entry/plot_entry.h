@@ -134,6 +134,10 @@ class PlotEntry : public MaskProgram {
   PlotRecord& record_;
 };
 
+// Surfaces of the plot or of its cuts that do not add up.
+inline constexpr std::string_view kSurfacesMessage =
+    "  I dati delle superfici sono incongruenti:   verificare le somme e correggere  ";
+
 // Small steps of many rules: the working definition changed for this step, the flags.
 void Min(PlotEntry& e, std::string_view low);
 void Max(PlotEntry& e, std::string_view high);

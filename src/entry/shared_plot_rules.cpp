@@ -17,8 +17,6 @@ namespace {
 using namespace plot;
 using Entry = PlotEntry;
 
-constexpr std::string_view kSurfacesMessage =
-    "  I dati delle superfici sono incongruenti:   verificare le somme e correggere  ";
 constexpr std::string_view kAltitudesMessage =
     "  I dati delle altezze sono incongruenti:   verificare le quote e correggerle  ";
 constexpr std::string_view kSharesMessage =

@@ -258,22 +258,29 @@ TEST_F(CoppiceEntry, ACoppiceToConvertGetsItsMassesFromItsCutsAndItsTotalsFromMa
   EXPECT_EQ(p.Text(ROPM), "00000");
 }
 
+// Masks C3 and C5 of a coppice left to itself, then saved: density 8, 35 years, 60 standards
+// of 24 cm and no conifers a hectare, 2500 q of coppice in state 3; works in 2003 on 3 ha
+// giving 400 q. `leaving_c3` is the key that leaves mask C3.
+std::string AgeingToSave(std::string_view leaving_c3) {
+  return "08"
+         "35"
+         "060"
+         "24"
+         "000"
+         "{Enter}" +
+         SpecialInformation(
+             "2500{Enter}"
+             "3"
+             "{Enter}{Enter}") +
+         std::string(leaving_c3) +
+         "2003"
+         "3{Enter}"
+         "400{Enter}"
+         "S{Esc}S";
+}
+
 TEST_F(CoppiceEntry, AnAgeingCoppiceHasNoCutsButItsAgeingDataAndAnEnteredMass) {
-  RunCoppice(CoppicePlotMask("I") + "~" +
-             "08"
-             "35"
-             "060"
-             "24"
-             "000"
-             "{Enter}" +
-             SpecialInformation("2500{Enter}"
-                                "3"
-                                "{Enter}{Enter}") +
-             "{Enter}" + "~" +
-             "2003"
-             "3{Enter}"
-             "400{Enter}"
-             "S{Esc}S");
+  RunCoppice(CoppicePlotMask("I") + "~" + AgeingToSave("{Enter}~"));
   EXPECT_EQ(FieldAt(kC3, 0), "DECI");
   EXPECT_EQ(FieldAt(kC5, 1), "AOPM");
   const auto stored = Stored("10300");
@@ -323,27 +330,9 @@ TEST_F(CoppiceEntry, ConifersToCutAboveTheConiferMassSendTheCursorBackWithTheMas
   EXPECT_EQ(StoredText("10300", RCOT), "0030");
 }
 
-// Stores a plot of plan `plan`_1: kind 1 (a calliper count) or 5 (a coppice).
-void StorePlot(Machine& machine, std::string_view plot_number, std::string_view kind,
-               std::string_view locality, std::string_view plan = "001") {
-  PlotRecord plot;
-  plot.SetText(PIAS, plan);
-  plot.SetText(REVP, "1");
-  plot.SetText(PAR1, plot_number.substr(0, 1));
-  plot.SetText(PAR2, plot_number.substr(1, 3));
-  plot.SetText(SUBP, plot_number.substr(4, 1));
-  plot.SetText(RIL1, kind);
-  plot.SetText(FRST, kind == "5" ? "A REGIME" : "DISETANEA");
-  plot.SetText(LOCA, locality);
-  plot.PrepareForSave();
-  OpenPlotTable(machine);
-  machine.store().Insert(kPlotTableFile, plot.Bytes());
-  machine.CloseAllFiles();
-}
-
 TEST_F(CoppiceEntry, AHighForestPlotKeyIsRefusedAndACoppiceOneLoadsItsPlot) {
-  StorePlot(pc.machine, "10240", "1", "BOSCO ALTO");
-  StorePlot(pc.machine, "10250", "5", "CEDUO DEL RIO");
+  StorePlot(StoredPlot("10240", "333234232", "1", "001", "BOSCO ALTO"));
+  StorePlot(StoredPlot("10250", "333234232", "5", "001", "CEDUO DEL RIO"));
   const auto high_forest = Stored("10240");
   pc.console.Type("{Enter}{Enter}10240");
   pc.console.TypeAhead("~");  // seen during the message's pause
@@ -358,8 +347,8 @@ TEST_F(CoppiceEntry, AHighForestPlotKeyIsRefusedAndACoppiceOneLoadsItsPlot) {
 }
 
 TEST_F(CoppiceEntry, BrowsingAPlanWithoutCoppicePlotsSaysSoAndShowsNoOtherPlot) {
-  StorePlot(pc.machine, "10240", "1", "BOSCO ALTO");
-  StorePlot(pc.machine, "10010", "5", "ALTRO PIANO", "002");
+  StorePlot(StoredPlot("10240", "333234232", "1", "001", "BOSCO ALTO"));
+  StorePlot(StoredPlot("10010", "333234232", "5", "002", "ALTRO PIANO"));
   pc.console.Type("{Enter}{Enter}{Enter}");
   pc.console.TypeAhead("~");  // seen during the message's pause
   RunCoppice("~{Esc}S");
@@ -379,21 +368,7 @@ TEST_F(CoppiceEntry, ACoppiceSpeciesWithoutVolumeTableGetsNoTableDigit) {
   OpenCodeTable(store);
   store.Insert(kCodeTableFile, CodeRecord::Make('L', "QQQ", "Quercia del Korbal 2").Bytes());
   store.Close(kCodeTableFile);
-  RunCoppice(CoppicePlotMask("E", "QQQ100{Enter}A" + Enters(15)) + "~" +
-             "08"
-             "35"
-             "060"
-             "24"
-             "000"
-             "{Enter}" +
-             SpecialInformation("2500{Enter}"
-                                "3"
-                                "{Enter}{Enter}") +
-             "{Enter}" +
-             "2003"
-             "3{Enter}"
-             "400{Enter}"
-             "S{Esc}S");
+  RunCoppice(CoppicePlotMask("E", "QQQ100{Enter}A" + Enters(15)) + "~" + AgeingToSave("{Enter}"));
   EXPECT_EQ(FieldAt(kC3, 0), "DECI");  // natural evolution: the ageing data
   EXPECT_EQ(StoredText("10300", SPE(1)), "QQQ");
   EXPECT_EQ(StoredText("10300", TAC(1)), "A ");

@@ -70,6 +70,33 @@ constexpr std::array kPrograms = {
 
 }  // namespace
 
+PlotRecord StoredPlot(std::string_view plot_number, std::string_view site_classes,
+                      std::string_view kind, std::string_view plan, std::string_view locality) {
+  using namespace plot;
+  PlotRecord plot;
+  plot.SetText(PIAS, plan);
+  plot.SetText(REVP, "1");
+  plot.SetText(PAR1, plot_number.substr(0, 1));
+  plot.SetText(PAR2, plot_number.substr(1, 3));
+  plot.SetText(SUBP, plot_number.substr(4, 1));
+  plot.SetText(RIL1, kind);
+  plot.SetText(FRST, "DISETANEA");
+  plot.SetText(CING, "FAGETUM");
+  plot.SetText(LOCA, locality);
+  const Column classes[] = {ASSO, INCL, ROMA, TSUO, HUMU, PRSU, EROS, UMID, PHOB};
+  for (std::size_t k = 0; k < std::size(classes); ++k) {
+    plot.SetText(classes[k](1), site_classes.substr(k, 1));
+  }
+  plot.PrepareForSave();
+  return plot;
+}
+
+void EntryTest::StorePlot(const PlotRecord& plot) {
+  OpenPlotTable(pc.machine);
+  pc.machine.store().Insert(kPlotTableFile, plot.Bytes());
+  pc.machine.CloseAllFiles();
+}
+
 StandInLog& Log() { return g_log; }
 void SetStandInTally(const Tally& tally, std::vector<int> returns) {
   g_tally = tally;

@@ -33,6 +33,12 @@ using Tally = std::map<std::pair<int, int>, int>;  // (species rank, class) -> t
 void SetStandInTally(const Tally& tally, std::vector<int> returns = {5});
 void ClearStandInTally();
 
+// A stored plot: calliper count of plan 001_1 with the nine site classes given, unless the
+// kind, plan or locality say otherwise.
+PlotRecord StoredPlot(std::string_view plot_number, std::string_view site_classes,
+                      std::string_view kind = "1", std::string_view plan = "001",
+                      std::string_view locality = "");
+
 class EntryTest : public ::testing::Test {
  protected:
   EntryTest();
@@ -41,6 +47,8 @@ class EntryTest : public ::testing::Test {
   void Run(std::string_view script);
   // Runs GESCCQVT in the same way.
   void RunCoppice(std::string_view script);
+  // Adds a plot to the plot table.
+  void StorePlot(const PlotRecord& plot);
   // The stored plot of plan 001_1 with this plot number, or nullopt.
   std::optional<PlotRecord> Stored(std::string_view plot_number);
   std::string StoredText(std::string_view plot_number, Field field);
