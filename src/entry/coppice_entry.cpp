@@ -293,6 +293,11 @@ int CoppiceEntry::BackTarget(int here) {
 
 void CoppiceEntry::Abandon() { ConfirmAbandon(*engine); }
 
+// A species rank without a share shows blanks, not zeros.
+std::string_view CoppiceEntry::ZeroMark(const FieldDefinition& field) {
+  return field.Code() == "PER" ? "   " : std::string_view{};
+}
+
 int CoppiceEntry::CursorOffset() { return engine->mask == cc_mask::kPlot ? cc_mask::kAfterKey : 0; }
 
 char CoppiceEntry::CodeTypeOf(std::string_view field_code, int element) {

@@ -60,6 +60,7 @@ class CoppiceEntry : public PlotEntry {
   int BackTarget(int here) override;
   void Abandon() override;
   int CursorOffset() override;
+  std::string_view ZeroMark(const FieldDefinition& field) override;
 
   // PlotEntry
   char CodeTypeOf(std::string_view field_code, int element) override;

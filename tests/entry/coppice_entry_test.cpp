@@ -258,6 +258,30 @@ TEST_F(CoppiceEntry, ACoppiceToConvertGetsItsMassesFromItsCutsAndItsTotalsFromMa
   EXPECT_EQ(p.Text(ROPM), "00000");
 }
 
+// The masks of a stored regular coppice in the browse follow its form; showing them changes
+// nothing, whatever the rules of the fields would do when typed.
+TEST_F(CoppiceEntry, BrowsingShowsAStoredCoppiceMaskByMaskWithoutChangingIt) {
+  RunCoppice(CoppicePlotMask("A") + TwoRegularCuts() + "{Enter}" +
+             SpecialInformation("2"
+                                "40{Enter}"
+                                "2") +
+             "{Enter}" + RegularPlan() + "{Enter}" + std::string(kWorksAndSave) + "{Esc}S");
+  const auto stored = Stored("10300");
+  ASSERT_TRUE(stored);
+  screens.clear();
+  cursors.clear();
+  RunCoppice("{Enter}{Enter}{Enter}~{PgDn}~{PgDn}~{PgDn}~{End}~{Esc}{Esc}S");
+  ASSERT_EQ(screens.size(), 5u);
+  EXPECT_THAT(screens[0], HasSubstr("CEDUO DEL RIO"));
+  EXPECT_THAT(screens[0], HasSubstr("      CEDUO       "));
+  EXPECT_THAT(screens[1], HasSubstr("maschera C2"));
+  EXPECT_THAT(screens[1], HasSubstr("massa totale q 001800"));
+  EXPECT_THAT(screens[2], HasSubstr("massa ceduo q 003000"));
+  EXPECT_THAT(screens[3], HasSubstr("conifere mc 0030"));  // mask C4: the plan's total
+  EXPECT_THAT(screens[4], HasSubstr("massa q 00100"));     // mask C5: the works
+  EXPECT_EQ(Stored("10300"), stored);
+}
+
 // Masks C3 and C5 of a coppice left to itself, then saved: density 8, 35 years, 60 standards
 // of 24 cm and no conifers a hectare, 2500 q of coppice in state 3; works in 2003 on 3 ha
 // giving 400 q. `leaving_c3` is the key that leaves mask C3.
