@@ -76,6 +76,10 @@ void PlotEntry::EchoPlotKey() {
   }
 }
 
+char PlotEntry::CodeListOf(const FieldDefinition& field) {
+  return CodeTypeOf(field.FieldCode(), std::max(1, field.FirstSubscript()));
+}
+
 void PlotEntry::BeginStep() {
   element_i = std::max(1, field().FirstSubscript());
   element_j = std::max(1, field().SecondSubscript());

@@ -63,6 +63,7 @@ class PlotEntry : public MaskProgram {
   void AfterStatusLine() override;
   bool BeforeStep() override;
   bool OnKey() override;
+  char CodeListOf(const FieldDefinition& field) override;
 
   // --- What each program says of itself ---
   // The code list of a coded field (the species of a coppice differ by rank).

@@ -228,11 +228,13 @@ TEST_F(CoppiceEntry, ACoppiceToConvertGetsItsMassesFromItsCutsAndItsTotalsFromMa
              "360{Enter}"
              "04"
              "{Enter}" +
-             "~" + "0{Enter}{Enter}{Enter}S{Esc}S");
+             "~" + "0{Enter}{Enter}{Enter}" + "N~" +
+             "{Enter}S{Esc}S");        // saved at the second asking
   EXPECT_EQ(FieldAt(kC3, 0), "CIDP");  // C1, then C3: no mask C2
   EXPECT_EQ(FieldAt(kC3, 1), "ACCI");
   EXPECT_EQ(FieldAt(kC5, 2), "AIC(1)");  // no mask C4
   EXPECT_EQ(FieldAt(kC5, 3), "AOPM");
+  EXPECT_EQ(FieldAt(kC5, 4), "ROPM");
   const auto stored = Stored("10300");
   ASSERT_TRUE(stored) << screens.back();
   const PlotRecord& p = *stored;
@@ -280,6 +282,13 @@ TEST_F(CoppiceEntry, BrowsingShowsAStoredCoppiceMaskByMaskWithoutChangingIt) {
   EXPECT_THAT(screens[3], HasSubstr("conifere mc 0030"));  // mask C4: the plan's total
   EXPECT_THAT(screens[4], HasSubstr("massa q 00100"));     // mask C5: the works
   EXPECT_EQ(Stored("10300"), stored);
+}
+
+TEST_F(CoppiceEntry, TheCodeListOfTheDominantSpeciesIsThatOfTheCoppiceSpecies) {
+  RunCoppice(CoppicePlotMask("A", "{F2}CAS70{Enter}A{F2}") + "{Esc}S");
+  ASSERT_EQ(Log().children.size(), 2u);
+  EXPECT_THAT(Log().children[0], HasSubstr("DATIQVT\\CODQVT L "));
+  EXPECT_THAT(Log().children[1], HasSubstr("DATIQVT\\CODQVT S "));  // the second species
 }
 
 // Masks C3 and C5 of a coppice left to itself, then saved: density 8, 35 years, 60 standards
