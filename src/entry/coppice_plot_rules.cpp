@@ -57,12 +57,20 @@ void Form(Entry& e) {
   const int old_form = CoppiceFormOf(e.record());
   if (e.value().empty()) e.Fetch(FRST);
   const char first = e.value().empty() ? ' ' : e.value()[0];
+  bool known = false;
   for (const FormWord& f : kForms) {
     if (f.letters.find(first) != std::string_view::npos) {
       e.value() = std::string(f.word);
       e.form = f.form;
+      known = true;
       if (f.form >= coppice::kNaturalEvolution) e.record().SetText(CIDP, " ");
     }
+  }
+  if (!known && !e.DisplayOnly()) {
+    // No form of coppice begins so: it is asked again.
+    e.Fetch(FRST);
+    Refuse(e);
+    return;
   }
   e.Store(FRST);
   e.Normalise();

@@ -88,7 +88,13 @@ void PlotEntry::CheckPlotKey() {
       blank_template.SetText(PAR1, " ");
       blank_template.SetText(PAR2, "   ");
       blank_template.SetText(SUBP, " ");
-      record() = blank_template;
+      if (kind.new_plot_keeps_values) {
+        // The values in hand stay; only the refused plot number goes.
+        record() = typed;
+        for (const Column c : {PAR1, PAR2, SUBP}) record().SetText(c(1), "");
+      } else {
+        record() = blank_template;
+      }
       engine->ShowMask();
       ShowPlanCode(4, 31);
       last_plot_key.clear();
