@@ -11,4 +11,8 @@ namespace qvt {
 // confirming; the row stays in the list, marked, until the program ends.
 Next RunPlotDeletion(Machine& machine, std::string_view tail);
 
+// CONSPQVT: the user picks a plan and a plot and pages through its masks and histograms; no
+// record is changed.
+Next RunPlotConsultation(Machine& machine, std::string_view tail);
+
 }  // namespace qvt

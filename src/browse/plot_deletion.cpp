@@ -2,17 +2,15 @@
 // window is shown on its first mask and removed from the plot table only when the user answers
 // "S"; a plot that is no longer there is never shown, nor reported as deleted.
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 
 #include "browse/browse_programs.h"
 #include "lib/lists/plan_choice.h"
 #include "lib/lists/plot_list.h"
+#include "lib/masks/record_view_fields.h"
 #include "lib/numbers/number_text.h"
-#include "lib/numbers/rounding.h"
 #include "lib/qvtlib/adapter_file.h"
-#include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/dos_shell.h"
 #include "lib/records/code_table.h"
 #include "lib/records/environment_file.h"
@@ -59,30 +57,6 @@ constexpr std::string_view kNotFound = "NON TROVATO";
 constexpr int kEdgeTone = 900;
 constexpr std::string_view kHelpColours = "019112031001123113015011027063";
 
-// The columns that the first mask shows; any other field of the mask stays empty.
-constexpr std::array kFirstMaskColumns = {
-    "PIAS", "REVP", "PAR1", "PAR2", "SUBP", "SOTB", "UNAM", "IGM1", "IGM2", "LOCA", "RCAT",
-    "CFR",  "STOT", "SIMP", "SBOS", "SPNB", "SPEC", "ANNO", "RIL1", "RIL2", "FRST", "FUNZ",
-    "CING", "TIF1", "TIF2", "ALTI", "AMIN", "AMAX", "SESP", "GESP", "ASSO", "INCL", "ROMA",
-    "TSUO", "HUMU", "PRSU", "EROS", "UMID", "PHOB", "PHHU", "PASC", "SPE",  "PER",  "TAC"};
-
-// The value of a field of the first mask as the record holds it; the year shows in four digits.
-std::string FirstMaskValue(const PlotRecord& record, const FieldDefinition& field) {
-  const std::string code = field.Code();
-  if (std::find(kFirstMaskColumns.begin(), kFirstMaskColumns.end(), code) ==
-      kFirstMaskColumns.end()) {
-    return "";
-  }
-  if (code == "ANNO") {
-    return std::to_string(Nearest(record.Value(AN19(1)) * 100 + record.Value(ANNO(1))));
-  }
-  const int number = PlotColumnNumber(code);
-  if (number < 0) return "";
-  const Column column{number};
-  const int element = column.info().elements > 1 ? std::max(1, field.FirstSubscript()) : 1;
-  return ShownText(record.Text(column(element)));
-}
-
 // One run of the program: the plan chosen, its plot list and the plot shown last.
 class PlotDeletion {
  public:
@@ -92,7 +66,7 @@ class PlotDeletion {
     const ProgramKeys keys(machine_);
     machine_.ArmTrap(key::kF1, [this] { ShowHelp(); });
     machine_.ArmTrap(key::kF10, [this] { OpenDosShell(machine_, kDeletionShell, adapter_code_); });
-    ShowStartScreen();
+    ShowPlotProgramStart(machine_, 14, 4, kStartScreen);
     IndexedTableStore& store = machine_.store();
     store.Close(kPlotTableFile);
     store.Close(kCodeTableFile);
@@ -106,7 +80,7 @@ class PlotDeletion {
     ListPosition plan_position = OpeningPosition(kPlanListWindow, plans.Count(), plans.initial_row);
     const int chosen = ChoosePlan(machine_, kDeletionPlans, plans, plan_position);
     const PlanRow plan = chosen > 0 ? plans.rows[chosen - 1] : PlanRow{std::string(54, ' ')};
-    ShowListBuilding(plan);
+    ShowPlotListBuilding(machine_, plan);
     plan_name_ = SeekCode(store, CodeType::kPlan, plan.PlanCode());
     list_ = BuildPlotList(store, plan);
 
@@ -122,53 +96,14 @@ class PlotDeletion {
   }
 
  private:
-  void ShowStartScreen() {
-    machine_.SetScreenMode(0);
-    screen_.SetActivePage(0);
-    screen_.SetVisiblePage(0);
-    screen_.SetColors(0, 4);
-    screen_.ClearPage();
-    screen_.SetCursor(false);
-    screen_.Locate(1, 1);
-    DrawBox(machine_, 14, 4, 0, kDoubleLineBox, 1, 2, 80, 24);
-    PutTexts(screen_, kStartScreen);
-  }
-
   void ShowConfiguredPlan() {
     screen_.Put(25, 1, std::string(kColumns, ' '), Attribute(7, 0));
-    const std::string label = " Codice Piano configurato: ";
-    screen_.Put(25, 1, label, Attribute(7, 0));
-    screen_.Put(25, 1 + static_cast<int>(label.size()), configured_plan_, Attribute(15, 0));
     OpenCodeTable(machine_.store());
-    const std::optional<CodeRecord> plan =
-        SeekCode(machine_.store(), CodeType::kPlan, configured_plan_);
-    const std::string name = plan ? std::string(Trim(plan->name)) : std::string(kNotFound);
-    const int column = 1 + static_cast<int>(label.size() + configured_plan_.size());
-    screen_.Put(25, column, " (" + name + ")", plan ? Attribute(7, 0) : Attribute(31, 0));
-  }
-
-  void ShowListBuilding(const PlanRow& plan) {
-    screen_.SetColors(0, 15);
-    screen_.ClearPage();
-    screen_.Locate(12, 10);
-    screen_.Print("ATTENDERE, FORMAZIONE LISTA PARTICELLE DEL PIANO:");
-    screen_.Locate(13, 1);
-    screen_.Print("         ( " + std::string(plan.PlanCode()) + " - " +
-                  std::string(TrimRight(plan.text.substr(kPlanRowWidth - 38))) + " )");
-  }
-
-  static std::string TrimRight(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
+    ShowPlanCodeLine(machine_, 25, configured_plan_);
   }
 
   void DrawFrame() {
-    screen_.SetColors(15, 0);
-    screen_.ClearPage();
-    DrawBox(machine_, 15, 0, 0, kSingleLineBox, 1, 2, 80, 25);
-    DrawBox(machine_, 15, 0, 0, kDoubleLineBox, 1, 4, 80, 23);
-    screen_.Put(1, 1, kPlotTitle, Attribute(14, 4));
-    screen_.Put(3, 3, kPlotHeading, Attribute(7, 0));
+    DrawPlotWindowFrame(machine_, kPlotTitle, Attribute(14, 4), kPlotHeading);
     const std::string label = " Piano in consultazione:  ";
     screen_.Put(24, 3, label, Attribute(7, 0));
     int column = 3 + static_cast<int>(label.size());
@@ -215,7 +150,7 @@ class PlotDeletion {
     const MaskRange range = fields_.MaskHeaders()[0];
     for (int number = range.first; number <= range.last && number > 0; ++number) {
       field_ = fields_.Record(number);
-      const std::string value = FirstMaskValue(record, field_);
+      const std::string value = ViewFieldValue(record, field_, 1);
       screen_.SetColors(0, 7);
       screen_.Locate(field_.Row(), field_.Column());
       screen_.SetCursorLines(0, 9);

@@ -7,6 +7,7 @@
 #include "exchange/exchange_programs.h"
 #include "lib/exchange/archive_tool_profiles.h"
 #include "lib/exchange/floppy_copy.h"
+#include "lib/exchange/plan_file_output.h"
 #include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/file_test.h"
 #include "lib/records/plan_export_file.h"
@@ -82,74 +83,20 @@ class PlanExport {
     }
     const std::string path =
         std::string(kDataDirectory) + PlanExportFileName(plan.PIAS(), plan.REVP());
-    if (FileExists(machine_, path) == 1 && !ConfirmOverwrite(path)) return std::nullopt;
+    if (FileExists(machine_, path) == 1 && !ConfirmPlanFileOverwrite(machine_, path)) {
+      return std::nullopt;
+    }
 
-    screen_.ClearPage();
-    screen_.Put(1, 1, "PARTICELLE IN ESPORTAZIONE:", Attribute(0, 7));
-    screen_.SetColors(7, 0);
-    screen_.Locate(2, 1);
-    screen_.NewLine();
-    const std::vector<PlotRecord> plots = PlotsOf(plan);
+    StartPlotListing(machine_);
+    const std::vector<PlotRecord> plots =
+        ListPlotsOfPlan(machine_, plan.PIAS(), plan.REVP(), std::nullopt);
     const std::string bytes = PlanExportFileBytes(plots);
-    if (!WriteWhole(path, bytes)) return std::nullopt;
+    if (!WritePlanFileWhole(machine_, path, bytes, " Nessuna scheda cancellata dal database")) {
+      return std::nullopt;
+    }
     if (mode == ExtractionMode::kRemove) RemoveFromDatabase(plots);
-    screen_.SetColors(0, 7);
-    machine_.Beep();
-    screen_.NewLine();
-    screen_.Print(" Un tasto qualsiasi per continuare ");
-    machine_.DiscardKeys();
-    machine_.WaitKey();
+    EndPlotListing(machine_);
     return static_cast<std::int64_t>(bytes.size());
-  }
-
-  bool ConfirmOverwrite(const std::string& path) {
-    machine_.Beep();
-    screen_.Put(12, 15,
-                std::string(" FILE di OUTPUT  ") + path + std::string("  già esistente !!! "_pc),
-                Attribute(16, 7));
-    screen_.Put(14, 15, "            Si vuole sovrascriverlo? (S/N)             ",
-                Attribute(16, 7));
-    screen_.SetColors(7, 0);
-    screen_.Locate(15, 1);
-    if (AnswerIsYes(machine_)) return true;
-    machine_.Tone(kRefusalTone, 2);
-    screen_.NewLine();
-    screen_.NewLine();
-    screen_.NewLine();
-    screen_.Print("    IL FILE NON VERRA` SOVRASCRITTO (per sovrascriverlo bisogna battere 'S' )");
-    machine_.Pause(4);
-    return false;
-  }
-
-  // The plots of the plan in key order, each listed as it is read.
-  std::vector<PlotRecord> PlotsOf(const PlanRow& plan) {
-    std::vector<PlotRecord> plots;
-    store_.SetIndex(kPlotTableFile, kPlotKeyIndex);
-    store_.SeekGreater(kPlotTableFile,
-                       {std::string(plan.PIAS()), std::string(plan.REVP()), std::string(1, '\0'),
-                        std::string(1, '\0'), std::string(1, '\0')});
-    for (; !store_.AtEnd(kPlotTableFile); store_.MoveNext(kPlotTableFile)) {
-      PlotRecord record(store_.Retrieve(kPlotTableFile));
-      if (record.Text(PIAS) != plan.PIAS() || record.Text(REVP) != plan.REVP()) break;
-      plots.push_back(record);
-      PrintListingLine(machine_, static_cast<int>(plots.size()), record.PlanCode(),
-                       record.PlotNumber(), record.Text(LOCA));
-      machine_.CheckTraps();
-    }
-    return plots;
-  }
-
-  // The file takes the place of any older one only when it is whole on disk and reads back
-  // as written; otherwise the older one stays and nothing is removed.
-  bool WriteWhole(const std::string& path, const std::string& bytes) {
-    try {
-      machine_.disks().Replace(path, bytes);
-      if (machine_.disks().Read(path) == bytes) return true;
-      ReportFailure(path, "il file non rilegge i dati scritti");
-    } catch (const FileError& error) {
-      ReportFailure(error.file(), error.reason());
-    }
-    return false;
   }
 
   void RemoveFromDatabase(const std::vector<PlotRecord>& plots) {
@@ -170,14 +117,6 @@ class PlanExport {
     return {std::string(record.Text(PIAS)), std::string(record.Text(REVP)),
             std::string(record.Text(PAR1)), std::string(record.Text(PAR2)),
             std::string(record.Text(SUBP))};
-  }
-
-  void ReportFailure(std::string_view file, std::string_view reason) {
-    PrintFailure(machine_, "ERRORE DI SCRITTURA: " + std::string(file) + ": " + std::string(reason),
-                 " Nessuna scheda cancellata dal database");
-    screen_.Print(" Un tasto qualsiasi per continuare ");
-    machine_.DiscardKeys();
-    machine_.WaitKey();
   }
 
   Machine& machine_;

@@ -158,4 +158,8 @@ void TextScreen::SetCursorLines(int start_line, int stop_line) {
   ++generation_;
 }
 
+void PutTexts(TextScreen& screen, std::span<const ScreenText> texts) {
+  for (const ScreenText& text : texts) screen.Put(text.row, text.column, text.text, text.attr);
+}
+
 }  // namespace qvt

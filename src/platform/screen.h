@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -124,5 +125,16 @@ class TextScreen {
   std::string teletype_line_;
   std::uint64_t generation_ = 0;
 };
+
+// A text at its place on the screen, in its colours: screens are tables of these.
+struct ScreenText {
+  int row;
+  int column;
+  std::uint8_t attr;
+  std::string_view text;
+};
+
+// Writes each text at its place on the active page, without moving the cursor.
+void PutTexts(TextScreen& screen, std::span<const ScreenText> texts);
 
 }  // namespace qvt

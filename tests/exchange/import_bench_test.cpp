@@ -1,9 +1,11 @@
 // A benchmark run by hand, not by ./check:
 //   build/qvt_tests --gtest_also_run_disabled_tests --gtest_filter='ImportBench.*'
-// The import of a plan file of 100,000 plots into an empty plot table, against a scan of the
-// table it leaves (move and retrieve in key order): it may take at most 25 such scans.
+// The import of a plan file of 100,000 plots into an empty plot table, against a plain scan of
+// the table it leaves by the sqlite3 tool (SELECT max(LOCA) FROM DATI3NT, best of three): it
+// may take at most 25 such scans.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "exchange/exchange_fixture.h"
 
@@ -34,11 +36,20 @@ TEST(ImportBench, DISABLED_HundredThousandPlotsTakeAtMostTwentyFiveScans) {
   EXPECT_EQ(home.pc.Run("IMPORQVT"), 0);
   const double import = Seconds(start);
 
-  start = std::chrono::steady_clock::now();
-  const std::vector<std::string> records = home.StoredRecords();
-  const double scan = Seconds(start);
-  ASSERT_EQ(records.size(), static_cast<std::size_t>(kPlots));
-  std::printf("import of %d plots: %.2f s; a scan of the table: %.2f s; %.1f scans\n", kPlots,
+  ASSERT_EQ(home.StoredRecords().size(), static_cast<std::size_t>(kPlots));
+  const fs::path database = home.pc.machine.disks().Resolve(kPlotDatabase);
+  home.pc.machine.CloseAllFiles();
+  home.pc.machine.store().CloseDatabase(database);
+  const std::string command =
+      "sqlite3 '" + database.string() + "' 'SELECT max(LOCA) FROM DATI3NT' > /dev/null";
+  double scan = 0;
+  for (int i = 0; i < 3; ++i) {
+    start = std::chrono::steady_clock::now();
+    ASSERT_EQ(std::system(command.c_str()), 0) << "the sqlite3 tool is needed";
+    const double took = Seconds(start);
+    if (scan == 0 || took < scan) scan = took;
+  }
+  std::printf("import of %d plots: %.2f s; a plain scan of the table: %.3f s; %.1f scans\n", kPlots,
               import, scan, import / scan);
   EXPECT_LE(import, 25 * scan);
 }

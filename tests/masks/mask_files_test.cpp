@@ -121,6 +121,7 @@ TEST(MaskDrawingProgram, RedrawsTheMasksForTheAdapterAndStartsTheArchiveMenu) {
   const std::string installed = pc.home.Read("C/QVT/DATIQVT/MASC-C3.MAS");
   pc.home.Write("C/QVT/MODO-ADP.TMP", "3\r\n");  // Hercules: monochrome video memory
   pc.home.Write("C/QVT/DATIQVT/MASC-C3.MAS", "");
+  std::filesystem::remove(pc.home.path() / "C/QVT/MENUFQVT.EXE");
   pc.console.Type("{Enter}");  // the key after the report that MENUFQVT is missing
   EXPECT_NE(pc.RunByHand("MASCHQVT"), 0);
   EXPECT_THAT(pc.Screen(), HasSubstr("MENUFQVT.EXE"));

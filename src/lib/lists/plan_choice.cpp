@@ -37,13 +37,9 @@ void DrawPlanScreen(Machine& machine, const PlanWindowStyle& style) {
 
 }  // namespace
 
-void PutTexts(TextScreen& screen, std::span<const ScreenText> texts) {
-  for (const ScreenText& text : texts) screen.Put(text.row, text.column, text.text, text.attribute);
-}
-
 [[noreturn]] void LeaveBy(Machine& machine, const PlanWindowExit& exit) {
   if (exit.farewell) exit.farewell(machine);
-  machine.CloseAllFiles();
+  if (!exit.keep_files_open) machine.CloseAllFiles();
   machine.Leave(Next::Program(std::string(exit.program)));
 }
 
@@ -60,6 +56,44 @@ void CheckPlotDatabase(Machine& machine, const PlanWindowExit& exit, int foregro
     LeaveBy(machine, {.program = exit.program});
   }
   machine.store().OpenTable(kPlotDatabase, kPlotTableName, PlotRecordLayout(), kPlotTableFile);
+}
+
+std::optional<CodeRecord> ShowPlanCodeLine(Machine& machine, int row, std::string_view plan_code) {
+  TextScreen& screen = machine.screen();
+  const std::string_view label = " Codice Piano configurato: ";
+  screen.Put(row, 1, label, Attribute(7, 0));
+  screen.Put(row, 1 + static_cast<int>(label.size()), plan_code, Attribute(15, 0));
+  std::optional<CodeRecord> plan = SeekCode(machine.store(), CodeType::kPlan, plan_code);
+  const std::string name = plan ? std::string(Trim(plan->name)) : std::string("NON TROVATO");
+  const int column = 1 + static_cast<int>(label.size() + plan_code.size());
+  screen.Put(row, column, " (" + name + ")", plan ? Attribute(7, 0) : Attribute(31, 0));
+  return plan;
+}
+
+void ShowPlotProgramStart(Machine& machine, int box_foreground, int background,
+                          std::span<const ScreenText> texts) {
+  TextScreen& screen = machine.screen();
+  machine.SetScreenMode(0);
+  screen.SetActivePage(0);
+  screen.SetVisiblePage(0);
+  screen.SetColors(0, background);
+  screen.ClearPage();
+  screen.SetCursor(false);
+  screen.Locate(1, 1);
+  DrawBox(machine, box_foreground, background, 0, kDoubleLineBox, 1, 2, 80, 24);
+  PutTexts(screen, texts);
+}
+
+void ShowPlotListBuilding(Machine& machine, const PlanRow& plan) {
+  TextScreen& screen = machine.screen();
+  screen.SetColors(0, 15);
+  screen.ClearPage();
+  screen.Locate(12, 10);
+  screen.Print("ATTENDERE, FORMAZIONE LISTA PARTICELLE DEL PIANO:");
+  std::string name = plan.text.substr(kPlanRowWidth - 38);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  screen.Locate(13, 1);
+  screen.Print("         ( " + std::string(plan.PlanCode()) + " - " + name + " )");
 }
 
 PlanList BuildPlanList(IndexedTableStore& store, const PlanWindowStyle& style,
@@ -103,6 +137,7 @@ int ChoosePlan(Machine& machine, const PlanWindowStyle& style, const PlanList& l
   }
   ListWindowStyle window_style = kPlanListWindow;
   window_style.at_edge = style.at_edge;
+  window_style.keys_discarded = style.keys_discarded;
   for (;;) {
     if (list.Count() == 0) {
       machine.DiscardKeys(window_style.keys_discarded);

@@ -12,26 +12,18 @@
 #include <vector>
 
 #include "lib/lists/list_window.h"
+#include "lib/records/code_record.h"
 #include "platform/machine.h"
 
 namespace qvt {
-
-// A fixed text of a screen of these programs: where it stands and in which colours.
-struct ScreenText {
-  int row;
-  int column;
-  std::uint8_t attribute;
-  std::string_view text;
-};
-
-// Writes the texts on the active page, in order.
-void PutTexts(TextScreen& screen, std::span<const ScreenText> texts);
 
 // Where a program goes when the plot database is missing or the user leaves the plan window.
 struct PlanWindowExit {
   std::string_view program = "MENU0QVT";
   // Called before the files are closed and the program started (a farewell screen).
   void (*farewell)(Machine& machine) = nullptr;
+  // The consultation starts the menu with its tables still open (the menu closes them).
+  bool keep_files_open = false;
 };
 
 struct PlanWindowStyle {
@@ -45,6 +37,7 @@ struct PlanWindowStyle {
   bool empty_waits_for_key = false;  // the empty-list text is followed by a key, then the exit
   PlanWindowExit exit{};
   Signal at_edge = Signal::kTone;
+  int keys_discarded = 10;  // pending keys dropped before each wait
 };
 
 // One row of the plan list: CODIREC (the plan code and three blanks), "* " when the plot table
@@ -105,7 +98,20 @@ class ProgramKeys {
   Machine& machine_;
 };
 
-// Leaves for the exit program: farewell, every file closed.
+// From column 1 of the row: " Codice Piano configurato: ", the plan code in 15 on 0 and
+// " (" its name ")" in 7 on 0, or " (NON TROVATO)" blinking in 31 on 0 when the code table (file
+// 3) has no such plan. Returns the plan's code record when there is one.
+std::optional<CodeRecord> ShowPlanCodeLine(Machine& machine, int row, std::string_view plan_code);
+
+// The start screen of a plot program: text mode on page 0 cleared black on `background`, the
+// cursor hidden, a double-line box over rows 2 to 24 and the program's texts.
+void ShowPlotProgramStart(Machine& machine, int box_foreground, int background,
+                          std::span<const ScreenText> texts);
+
+// The screen shown while the plot list of the chosen plan is built.
+void ShowPlotListBuilding(Machine& machine, const PlanRow& plan);
+
+// Leaves for the exit program: farewell, every file closed unless the exit keeps them.
 [[noreturn]] void LeaveBy(Machine& machine, const PlanWindowExit& exit);
 
 }  // namespace qvt

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/numbers/number_text.h"
+#include "lib/qvtlib/boxes.h"
 #include "lib/records/plot_table.h"
 
 namespace qvt {
@@ -79,13 +80,25 @@ std::string PlotListLine(const PlotWindowStyle& style, const PlotList& list, int
   // The print window sets the row number off by a blank, except on the current row.
   const bool blank_before = style.mark == PlotRowMark::kPrint && !current;
   std::string line = Padded((blank_before ? " " : "") + std::to_string(number), 4);
-  line += style.mark == PlotRowMark::kPrint ? std::string(row.marked ? "*" : " ") + " " : "  ";
+  line += style.mark == PlotRowMark::kPrint ? std::string(row.marked ? "*" : " ") + " "
+                                            : std::string(style.blanks_after_number, ' ');
   line += list.PlanCode() + "  ";
   line += row.gone ? std::string(kGoneNumber) : std::string(row.PlotNumber());
   line += "  " + std::string(KindText(row.Survey())) + " " + std::string(row.Survey());
   line += "  " + std::string(row.Locality()) + "  " + std::string(row.Structure()) + " " +
           std::string(row.Hectares());
   return line;
+}
+
+void DrawPlotWindowFrame(Machine& machine, std::string_view title, std::uint8_t title_attribute,
+                         std::string_view heading) {
+  TextScreen& screen = machine.screen();
+  screen.SetColors(15, 0);
+  screen.ClearPage();
+  DrawBox(machine, 15, 0, 0, kSingleLineBox, 1, 2, 80, 25);
+  DrawBox(machine, 15, 0, 0, kDoubleLineBox, 1, 4, 80, 23);
+  screen.Put(1, 1, title, title_attribute);
+  screen.Put(3, 3, heading, Attribute(7, 0));
 }
 
 Key ChoosePlot(Machine& machine, const PlotWindowStyle& style, PlotList& list,
@@ -100,7 +113,7 @@ Key ChoosePlot(Machine& machine, const PlotWindowStyle& style, PlotList& list,
     const int count = list.Count();
     ListWindow window(machine, window_style, count, position);
     if (count == 0) {
-      SoundSignal(machine, Signal::kTone);
+      SoundSignal(machine, style.at_edge);
       screen.Put(kEmptyRow, kEmptyColumn, style.empty_text, Attribute(0, 7));
     } else {
       window.Draw([&](int number, int screen_row, bool current) {

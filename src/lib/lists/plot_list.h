@@ -73,10 +73,16 @@ struct PlotWindowStyle {
   std::uint8_t current_attribute = Attribute(0, 7);
   std::uint8_t marked_attribute = Attribute(7, 0);  // a deleted or marked row
   std::uint8_t marked_current_attribute = Attribute(0, 7);
+  int blanks_after_number = 2;  // where rows take no print mark
   // The line shown over the window for a plan without plots, at row 5, column 8, with the tone.
   std::string_view empty_text =
       "         PIANO DI ASSESTAMENTO VUOTO   -   ESC per uscire         ";
 };
+
+// The frame of the plot window: the screen cleared in 15 on 0, a single-line box over rows 2
+// to 25 and a double-line one over rows 4 to 23, the title on row 1 and the heading on row 3.
+void DrawPlotWindowFrame(Machine& machine, std::string_view title, std::uint8_t title_attribute,
+                         std::string_view heading);
 
 // 18 lines from row 5; PgDn moves 17 rows and PgUp 18.
 inline constexpr ListWindowStyle kPlotListWindow{

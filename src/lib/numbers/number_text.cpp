@@ -47,6 +47,12 @@ std::string StrText(double value, Precision precision) {
   const int keep = static_cast<int>(precision);
   std::string out = value < 0 ? "-" : " ";
   if (value == 0 || !std::isfinite(value)) return " 0";
+  // A whole number that the precision holds is all its digits: no need of the general form.
+  double limit = 1;
+  for (int i = 0; i < keep; ++i) limit *= 10;
+  if (std::fabs(value) < limit && std::trunc(value) == value) {
+    return out + std::to_string(static_cast<long long>(std::fabs(value)));
+  }
   // The significant digits at the precision, and the power of ten of the first of them.
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*e", keep - 1, std::fabs(value));

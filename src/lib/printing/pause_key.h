@@ -3,6 +3,7 @@
 // its own pause text and the program to return to.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/machine.h"
@@ -12,6 +13,11 @@ namespace qvt {
 struct PauseStyle {
   std::string_view text;  // one screen row, written at the cursor
   std::string_view return_program = "MENU0QVT";
+  // 0: the text goes at the cursor in the colours in use. A row: the text goes at its column 1
+  // in `attribute`, the colours become 7 on 0, pending keys are discarded, and after the pause
+  // the row is blanked and the cursor goes back where it was.
+  int row = 0;
+  std::uint8_t attribute = 0x07;
 };
 
 inline constexpr std::string_view kPrintPauseText =

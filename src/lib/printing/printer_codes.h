@@ -66,6 +66,19 @@ inline constexpr PrinterCodeTable kSheetPrinterCodes = {{
     {printer::kText, "", "", "", "", "", "", ""},
 }};
 
+// A program's table that differs from another only in its underline codes (none) or in the
+// reset sequence of the PCL printers.
+constexpr PrinterCodeTable WithoutUnderline(PrinterCodeTable table) {
+  for (PrinterCodeRow& row : table) row.underline_on = row.underline_off = "";
+  return table;
+}
+constexpr PrinterCodeTable WithPclInit(PrinterCodeTable table, std::string_view init) {
+  for (PrinterCodeRow& row : table) {
+    if (row.type == printer::kPcl) row.init = init;
+  }
+  return table;
+}
+
 // The codes in force for a type and width: a width other than "80" (blanks aside) takes the
 // 132 pitch.
 struct PrinterCodes {

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace qvt {
@@ -52,7 +53,22 @@ void PlotRecord::SetText(Field field, std::string_view text) {
 }
 
 double PlotRecord::Value(Field field) const {
-  return DigitValue(Text(field), std::pow(10.0, field.Decimals()));
+  // The usual stored form (blanks, then digits only) is read directly, since long runs read
+  // many fields a plot; anything else goes through the general number parsing.
+  constexpr double kFactor[] = {1, 10, 100, 1000, 10000};
+  const std::string_view text = Text(field);
+  std::size_t end = text.find_first_not_of(' ');
+  if (end == std::string_view::npos) end = text.size();
+  std::int64_t digits = 0;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+    digits = digits * 10 + (text[end++] - '0');
+  }
+  const bool more =
+      end < text.size() && std::string_view("+-.EeDd").find(text[end]) != std::string_view::npos;
+  if (more || field.Decimals() > 4 || field.Width() > 18) {
+    return DigitValue(text, std::pow(10.0, field.Decimals()));
+  }
+  return static_cast<double>(digits) / kFactor[field.Decimals()];
 }
 
 void PlotRecord::SetDigits(Field field, double value) {

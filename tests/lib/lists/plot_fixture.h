@@ -26,7 +26,8 @@ struct TestPlan {
 inline void WritePlans(Machine& machine, const std::vector<TestPlan>& plans,
                        const std::vector<CodeRecord>& other_codes = {}) {
   IndexedTableStore& store = machine.store();
-  machine.disks().Delete(kCodeDatabase);  // a table of these codes alone, not the installed one
+  store.Close(kCodeTableFile);
+  machine.disks().Delete(kCodeDatabase);  // only these: not the installed code list
   store.OpenTable(kCodeDatabase, kCodeTableName, CodeRecordLayout(), kCodeTableFile);
   store.CreateIndex(kCodeTableFile, kCodeTypeIndex, false, {"TIPOREC"});
   store.CreateIndex(kCodeTableFile, kCodeIndex, true, {"TIPOREC", "CODIREC"});
