@@ -48,6 +48,17 @@ include(${CMAKE_SOURCE_DIR}/data/masks.cmake)
 
 include(${CMAKE_SOURCE_DIR}/data/manuals.cmake)
 
+# The sample plots of a fresh home: the entry programs type each plot of the readable source
+# on a staging home, so that every computed column is the system's own.
+add_executable(qvt_samples src/main/sample_plots.cpp)
+target_link_libraries(qvt_samples PRIVATE qvt_runtime)
+set_target_properties(qvt_samples PROPERTIES OUTPUT_NAME qvt-samples BUILD_RPATH ${QVT_PROGRAM_DIR})
+add_custom_command(
+  OUTPUT ${QVT_DATA_DIR}/DATITQVT.MDB
+  COMMAND qvt_samples ${CMAKE_SOURCE_DIR}/data/sample_plots.txt ${QVT_IMAGE}
+  DEPENDS qvt_samples ${CMAKE_SOURCE_DIR}/data/sample_plots.txt ${QVT_IMAGE_FILES})
+list(APPEND QVT_IMAGE_FILES ${QVT_DATA_DIR}/DATITQVT.MDB)
+
 add_custom_target(qvt_image ALL DEPENDS ${QVT_IMAGE_FILES})
 add_dependencies(qvt_image qvt_dos ${QVT_PROGRAMS_TARGETS})
 foreach(program IN LISTS QVT_PROGRAMS)

@@ -17,6 +17,8 @@ TestHome::TestHome(bool with_image) {
   path_ = pattern;
   if (with_image) {
     fs::copy(QVT_IMAGE_DIR, path_, fs::copy_options::recursive);
+    // Tests start from an empty plot database; the sample plots have a test of their own.
+    fs::remove(path_ / "C" / "QVT" / "DATIQVT" / "DATITQVT.MDB");
   } else {
     fs::create_directories(path_ / "C" / "QVT" / "DATIQVT");
   }

@@ -1,0 +1,241 @@
+// The build's tool for the sample plots of a fresh home:
+//   qvt-samples SOURCE IMAGE   types each plot of SOURCE on the entry programs of a staging
+//                              home laid out from IMAGE, and installs the resulting plot
+//                              database in IMAGE, so that every computed column is the
+//                              system's own
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "entry/entry_programs.h"
+#include "entry/plot_entry_block.h"
+#include "lib/records/plot_table.h"
+#include "platform/cp437.h"
+#include "platform/driver.h"
+#include "platform/errors.h"
+#include "platform/machine.h"
+#include "platform/scripted_console.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Block = std::map<std::string, std::string>;  // name -> value of one plot
+
+std::string Enters(int count) {
+  std::string keys;
+  for (int k = 0; k < count; ++k) keys += "{Enter}";
+  return keys;
+}
+
+// The head of masks F1 and C1: plan and revision as the environment says, the plot, its
+// basin, municipality, map sheets 101 and 102, locality and cadastre, no reference plots.
+std::string Heading(const Block& b) {
+  return "{Enter}{Enter}" + b.at("plot") + b.at("basin") + b.at("municipality") + "101102" +
+         b.at("place") + "{Enter}" + "F 12 MAPP 4{Enter}" + Enters(4);
+}
+
+// Mask F1 up to the species: 35,5 ha (10 unproductive, 20 wooded, 5 pasture), surveyed in
+// 1995, a beech wood at 1000 to 1400 m facing east, middling site classes.
+std::string HighForestPlot(const Block& b, std::string_view method, std::string_view structure,
+                           std::string_view function = "P",
+                           std::string_view forest_types = "FAG{Enter}",
+                           std::string_view surfaces = "35,5{Enter}10{Enter}20{Enter}5{Enter}") {
+  return Heading(b) + std::string(surfaces) + "PA" + "1995" + std::string(method) +
+         std::string(structure) + "{Enter}" + std::string(function) + "{Enter}" + "FAGETUM{Enter}" +
+         std::string(forest_types) + "12001000" + "1400" + "+90{Enter}" + "33323423221";
+}
+
+// Mask F2 from the roughness on: roads, infrastructures, the stock (nothing for a tallied
+// plot), 2,5 % increment, no coppice beneath.
+std::string SpecialInformation(std::string_view stock) {
+  std::string keys = "21121,5{Enter}1{Enter}1{Enter}1{Enter}2";
+  keys += stock.empty() ? "{Enter}{Enter}" : std::string(stock);
+  return keys + "2,5{Enter}21{Enter}{Enter}{Enter}";
+}
+
+// Mask F5 left empty, the plot saved, the program left.
+std::string EmptyPlanAndSave() { return "{PgDn}" + Enters(28) + "S{Esc}S"; }
+
+// A calliper count of an uneven-aged beech and fir wood: 10 beech of 20 cm, 4 of 40 cm and
+// 20 firs of 30 cm on the tally sheet.
+std::string Calliper(const Block& b) {
+  return HighForestPlot(b, "1", "D") + "FAS" + "ABA" + Enters(4) + "2830" + "471202" + "12" +
+         "021,5{Enter}" + Enters(12) + SpecialInformation("") + "10{Enter}" + Enters(3) +
+         "4{Enter}" + "{Right}{Up}{Up}{Up}" + "20{Enter}" + "{PgDn}{Enter}" + "{Enter}" +
+         "{Enter}" + "{Enter}{Enter}" + EmptyPlanAndSave();
+}
+
+// An even-aged relascope survey of spruce: 8 trees of 25 cm and 2 of 35 cm.
+std::string Relascope(const Block& b) {
+  return HighForestPlot(b, "2", "C") + "PCA" + Enters(5) + "28" + "47120100" + "212" + "03" +
+         "2{Enter}" + Enters(10) + SpecialInformation("") + "{Enter}8{Enter}{Enter}2{Enter}" +
+         "{End}{Enter}{Enter}{Enter}" + EmptyPlanAndSave();
+}
+
+// A meadow without survey, saved from the end of mask F2.
+std::string Unsurveyed(const Block& b) {
+  return HighForestPlot(b, "4", "P", "I", "") + Enters(8) + "2111" + Enters(3) + "1{Enter}1" +
+         Enters(10) + "S{Esc}S";
+}
+
+// Mask C1 of a chestnut and black locust coppice of 12 ha (10 wooded) at 700 to 950 m.
+std::string CoppicePlot(const Block& b, std::string_view form) {
+  return Heading(b) + "12{Enter}1{Enter}10{Enter}1{Enter}PA1995" + std::string(form) +
+         "{Enter}P{Enter}CASTANETUM{Enter}CAS{Enter}" + "08000700" + "0950" + "+90{Enter}" +
+         "33323423221" + "CAS70{Enter}A" + "RPS30{Enter}B" + Enters(12);
+}
+
+// Mask C3 from the special information on, with the masses given.
+std::string CoppiceSpecialInformation(std::string_view masses) {
+  return "11131,5{Enter}20,8{Enter}1{Enter}22" + std::string(masses);
+}
+
+// A regular coppice of two cuts (5 ha of 1200 q, 7 ha of 1800 q) cut again in 1998 and 2005,
+// with works in 2000.
+std::string Regular(const Block& b) {
+  return CoppicePlot(b, "R") + "2" + "5{Enter}0,5{Enter}4{Enter}0,5{Enter}" + "12152,5{Enter}" +
+         "08020010181200{Enter}" + "7{Enter}0,5{Enter}6{Enter}0,5{Enter}" + "10123{Enter}" +
+         "09022000{Enter}1800{Enter}" + "{Enter}" + CoppiceSpecialInformation("240{Enter}2") +
+         "{Enter}" + "19984,5{Enter}4{Enter}1000{Enter}08030{Enter}" +
+         "20056{Enter}5,5{Enter}1500{Enter}0905{Enter}" + "{Enter}" + "20002{Enter}100{Enter}S" +
+         "{Esc}S";
+}
+
+// A coppice to convert to high forest: two cuts, converted in 1999 and 2006.
+std::string ToConvert(const Block& b) {
+  return CoppicePlot(b, "D") + "2" + "5{Enter}0,5{Enter}4{Enter}0,5{Enter}" + "142518,5{Enter}" +
+         "150{Enter}12,5{Enter}08020030187{Enter}0,5{Enter}6{Enter}0,5{Enter}" +
+         "122220{Enter}120{Enter}0{Enter}10018{Enter}{Enter}" +
+         CoppiceSpecialInformation("2{Enter}2") + "{Enter}" +
+         "19994{Enter}60{Enter}80{Enter}320{Enter}0320{Enter}" +
+         "20066{Enter}50{Enter}60{Enter}360{Enter}04{Enter}" + "0{Enter}{Enter}{Enter}N" +
+         "{Enter}S{Esc}S";
+}
+
+// A coppice without cuts (left to age, or to its natural evolution): density 8, 35 years,
+// 2500 q; works in 2003.
+std::string WithoutCuts(const Block& b, std::string_view form) {
+  return CoppicePlot(b, form) + "0835060240" + "00{Enter}" +
+         CoppiceSpecialInformation("2500{Enter}3{Enter}{Enter}") + "{Enter}" +
+         "20033{Enter}400{Enter}S{Esc}S";
+}
+
+struct Kind {
+  std::string_view name;
+  std::string_view program;
+  std::string (*keys)(const Block&);
+};
+
+const Kind kKinds[] = {
+    {"calliper", "GESCFQVT", Calliper},
+    {"relascope", "GESCFQVT", Relascope},
+    {"unsurveyed", "GESCFQVT", Unsurveyed},
+    {"regular", "GESCCQVT", Regular},
+    {"convert", "GESCCQVT", ToConvert},
+    {"ageing", "GESCCQVT", [](const Block& b) { return WithoutCuts(b, "I"); }},
+    {"natural", "GESCCQVT", [](const Block& b) { return WithoutCuts(b, "E"); }},
+};
+
+// The menu the entry programs go back to: here it ends the chain.
+qvt::Next Menu(qvt::Machine&, std::string_view) { return qvt::Next::End(); }
+
+constexpr qvt::ProgramInfo kPrograms[] = {
+    {"GESCFQVT", qvt::RunHighForestEntry, qvt::kPlotEntryBlockSize},
+    {"GESCCQVT", qvt::RunCoppiceEntry, 0},
+    {"PIELIQVT", qvt::RunTallySheet, qvt::kPlotEntryBlockSize},
+    {"MENU0QVT", Menu, 2},
+};
+
+std::vector<Block> ReadBlocks(const fs::path& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error(path.string() + ": file non trovato");
+  std::vector<Block> blocks(1);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) {
+      if (!blocks.back().empty()) blocks.emplace_back();
+      continue;
+    }
+    if (line[0] == '#') continue;
+    const auto space = line.find(' ');
+    if (space == std::string::npos) throw std::runtime_error("riga senza valore: " + line);
+    blocks.back()[line.substr(0, space)] = line.substr(space + 1);
+  }
+  if (blocks.back().empty()) blocks.pop_back();
+  return blocks;
+}
+
+// Sets the plan of the working environment, which the entry programs offer.
+void SetPlan(const fs::path& environment, const std::string& plan) {
+  std::ifstream in(environment, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string bytes = text.str();
+  const auto at = bytes.find("COD3,");
+  if (at == std::string::npos) throw std::runtime_error("AMBIEQVT.DAT senza COD3");
+  bytes.replace(at + 5, 5, plan + "_1");
+  std::ofstream(environment, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+int Generate(const fs::path& source, const fs::path& image) {
+  const fs::path staging = image.parent_path() / "sample-home";
+  fs::remove_all(staging);
+  fs::create_directories(staging);
+  fs::copy(image / "C", staging / "C", fs::copy_options::recursive);
+  const fs::path data = staging / "C" / "QVT" / "DATIQVT";
+  fs::remove(data / "DATITQVT.MDB");
+  for (const qvt::ProgramInfo& program : kPrograms) {
+    std::ofstream(staging / "C" / "QVT" / (std::string(program.name) + ".EXE")) << "program";
+  }
+  std::ofstream(staging / "C" / "QVT" / "MODO-ADP.TMP", std::ios::binary) << "637\r\n";
+  for (const Block& block : ReadBlocks(source)) {
+    const Kind* kind = nullptr;
+    for (const Kind& k : kKinds) {
+      if (k.name == block.at("kind")) kind = &k;
+    }
+    if (!kind) throw std::runtime_error("tipo sconosciuto: " + block.at("kind"));
+    SetPlan(data / "AMBIEQVT.DAT", block.at("plan"));
+    qvt::ScriptedConsole console;
+    qvt::Disks disks(staging);
+    qvt::Machine machine(console, disks, qvt::Machine::Options{.pauses = false});
+    qvt::ConnectChildren(machine, kPrograms);
+    console.Type(kind->keys(block));
+    const int code = qvt::RunCommand(machine, kPrograms, kind->program);
+    const std::string& plot = block.at("plot");
+    qvt::OpenPlotTable(machine);
+    machine.store().SeekEqual(qvt::kPlotTableFile, {block.at("plan"), "1", plot.substr(0, 1),
+                                                    plot.substr(1, 3), plot.substr(4, 1)});
+    const bool stored = !machine.store().AtEnd(qvt::kPlotTableFile);
+    machine.CloseAllFiles();
+    if (code != 0 || !stored || console.KeysLeft() != 0) {
+      std::cerr << "particella " << block.at("plan") << "_1 " << plot << " non registrata (codice "
+                << code << ", " << console.KeysLeft() << " tasti avanzati):\n"
+                << console.ScreenText() << "\n";
+      return 1;
+    }
+  }
+  SetPlan(data / "AMBIEQVT.DAT", "001");
+  fs::copy_file(data / "DATITQVT.MDB", image / "C" / "QVT" / "DATIQVT" / "DATITQVT.MDB",
+                fs::copy_options::overwrite_existing);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "uso: qvt-samples SORGENTE IMMAGINE\n";
+    return 2;
+  }
+  try {
+    return Generate(argv[1], argv[2]);
+  } catch (const std::exception& error) {
+    std::cerr << qvt::ToUtf8(error.what()) << "\n";
+    return 1;
+  }
+}
