@@ -24,7 +24,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Block = std::map<std::string, std::string>;  // name -> value of one plot
+// One plot of the source: its values by name, and its species lines (a code, then the trees
+// of the diameter classes from 20 cm up, or the share of an estimate).
+struct Block {
+  std::map<std::string, std::string> values;
+  std::vector<std::vector<std::string>> species;
+  const std::string& at(const std::string& name) const {
+    const auto found = values.find(name);
+    if (found == values.end()) throw std::runtime_error("manca " + name + " in una particella");
+    return found->second;
+  }
+  std::string Or(const std::string& name, std::string fallback) const {
+    return values.contains(name) ? values.at(name) : fallback;
+  }
+};
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// A number field: a full one moves on by itself, a shorter one is closed with Enter.
+std::string Number(const std::string& value, std::size_t width) {
+  return value.size() >= width ? value : value + "{Enter}";
+}
 
 std::string Enters(int count) {
   std::string keys;
@@ -58,23 +83,72 @@ std::string SpecialInformation(std::string_view stock) {
   return keys + "2,5{Enter}21{Enter}{Enter}{Enter}";
 }
 
-// Mask F5 left empty, the plot saved, the program left.
-std::string EmptyPlanAndSave() { return "{PgDn}" + Enters(28) + "S{Esc}S"; }
-
-// A calliper count of an uneven-aged beech and fir wood: 10 beech of 20 cm, 4 of 40 cm and
-// 20 firs of 30 cm on the tally sheet.
-std::string Calliper(const Block& b) {
-  return HighForestPlot(b, "1", "D") + "FAS" + "ABA" + Enters(4) + "2830" + "471202" + "12" +
-         "021,5{Enter}" + Enters(12) + SpecialInformation("") + "10{Enter}" + Enters(3) +
-         "4{Enter}" + "{Right}{Up}{Up}{Up}" + "20{Enter}" + "{PgDn}{Enter}" + "{Enter}" +
-         "{Enter}" + "{Enter}{Enter}" + EmptyPlanAndSave();
+// The species of mask F1: the codes of the species lines, the share of an estimate after
+// its code, the six rows filled with Enter.
+std::string Species(const Block& b, bool shares) {
+  std::string keys;
+  for (const auto& line : b.species) {
+    keys += line.at(0);
+    if (shares) keys += Number(line.at(1), 3);
+  }
+  return keys + Enters(static_cast<int>(6 - b.species.size()) * (shares ? 2 : 1));
 }
 
-// An even-aged relascope survey of spruce: 8 trees of 25 cm and 2 of 35 cm.
+// The tally sheet: the trees of each species class by class from 20 cm, Enter moving down and
+// Right with Up back to the top of the next species; PgDn and Enter end the sheet.
+std::string TallySheet(const Block& b) {
+  std::string keys;
+  for (std::size_t s = 0; s < b.species.size(); ++s) {
+    const auto& line = b.species[s];
+    if (s > 0) {
+      keys += "{Right}";
+      for (std::size_t k = 1; k < b.species[s - 1].size(); ++k) keys += "{Up}";
+    }
+    for (std::size_t k = 1; k < line.size(); ++k) {
+      keys += line[k] == "0" ? "{Enter}" : line[k] + "{Enter}";
+    }
+  }
+  return keys + "{PgDn}{Enter}";
+}
+
+// Mask F6, the cutting plan: the fellings ("year m3, ...") and improvement works ("year m3,
+// ...") of the block, the rest left empty; then the plot is saved and the program left.
+std::string CuttingPlanAndSave(const Block& b) {
+  auto pairs = [&](const std::string& name, int rows) {
+    std::string keys;
+    int used = 0;
+    std::string text = b.Or(name, "");
+    for (auto& c : text) c = c == ',' ? ' ' : c;
+    const auto words = Words(text);
+    for (std::size_t k = 0; k + 1 < words.size(); k += 2, ++used) {
+      keys += words[k] + Number(words[k + 1], 4);
+    }
+    return keys + Enters(2 * (rows - used));
+  };
+  return pairs("fellings", 5) + Enters(12) + pairs("works", 3) + "S{Esc}S";
+}
+
+// A calliper count of an uneven-aged wood: cultural stature 30, one uneven-aged type of
+// 1,5 ha; the tally sheet, its question, the cubed tally and the two histograms.
+std::string Calliper(const Block& b) {
+  return HighForestPlot(b, "1", "D") + Species(b, false) + "2830" + "471202" + "12" +
+         "021,5{Enter}" + Enters(12) + SpecialInformation("") + TallySheet(b) + Enters(4) +
+         "{PgDn}" + CuttingPlanAndSave(b);
+}
+
+// An even-aged relascope survey: stature 28, three type-1 nuclei of 2 ha.
 std::string Relascope(const Block& b) {
-  return HighForestPlot(b, "2", "C") + "PCA" + Enters(5) + "28" + "47120100" + "212" + "03" +
-         "2{Enter}" + Enters(10) + SpecialInformation("") + "{Enter}8{Enter}{Enter}2{Enter}" +
-         "{End}{Enter}{Enter}{Enter}" + EmptyPlanAndSave();
+  return HighForestPlot(b, "2", "C") + Species(b, false) + "28" + "47120100" + "212" + "03" +
+         "2{Enter}" + Enters(10) + SpecialInformation("") + TallySheet(b) + Enters(4) + "{PgDn}" +
+         CuttingPlanAndSave(b);
+}
+
+// An estimate of the stock per hectare (`stock`): statures 25 and 27; the tally sheet shows
+// the normal forest only.
+std::string Estimate(const Block& b) {
+  return HighForestPlot(b, "3", "D") + Species(b, true) + "2527" + "471202" + "12" +
+         SpecialInformation(Number(b.at("stock"), 3)) + "{Enter}" + "{Enter}" +
+         CuttingPlanAndSave(b);
 }
 
 // A meadow without survey, saved from the end of mask F2.
@@ -134,6 +208,7 @@ struct Kind {
 const Kind kKinds[] = {
     {"calliper", "GESCFQVT", Calliper},
     {"relascope", "GESCFQVT", Relascope},
+    {"estimate", "GESCFQVT", Estimate},
     {"unsurveyed", "GESCFQVT", Unsurveyed},
     {"regular", "GESCCQVT", Regular},
     {"convert", "GESCCQVT", ToConvert},
@@ -158,15 +233,20 @@ std::vector<Block> ReadBlocks(const fs::path& path) {
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty()) {
-      if (!blocks.back().empty()) blocks.emplace_back();
+      if (!blocks.back().values.empty()) blocks.emplace_back();
       continue;
     }
     if (line[0] == '#') continue;
     const auto space = line.find(' ');
     if (space == std::string::npos) throw std::runtime_error("riga senza valore: " + line);
-    blocks.back()[line.substr(0, space)] = line.substr(space + 1);
+    const std::string name = line.substr(0, space);
+    if (name == "species") {
+      blocks.back().species.push_back(Words(line.substr(space + 1)));
+    } else {
+      blocks.back().values[name] = line.substr(space + 1);
+    }
   }
-  if (blocks.back().empty()) blocks.pop_back();
+  if (blocks.back().values.empty()) blocks.pop_back();
   return blocks;
 }
 
