@@ -169,15 +169,17 @@ std::string CoppiceSpecialInformation(std::string_view masses) {
   return "11131,5{Enter}20,8{Enter}1{Enter}22" + std::string(masses);
 }
 
-// A regular coppice of two cuts (5 ha of 1200 q, 7 ha of 1800 q) cut again in 1998 and 2005,
-// with works in 2000.
+// A regular coppice of two cuts, 5 and 7 ha, of the masses in q of `masses` (1200 and 1800
+// by default), cut again in 1998 and 2005 for five sixths of their mass, with works in 2000.
 std::string Regular(const Block& b) {
+  const auto masses = Words(b.Or("masses", "1200 1800"));
+  auto cut = [](const std::string& mass) { return std::to_string(std::stoi(mass) * 5 / 60 * 10); };
   return CoppicePlot(b, "R") + "2" + "5{Enter}0,5{Enter}4{Enter}0,5{Enter}" + "12152,5{Enter}" +
-         "08020010181200{Enter}" + "7{Enter}0,5{Enter}6{Enter}0,5{Enter}" + "10123{Enter}" +
-         "09022000{Enter}1800{Enter}" + "{Enter}" + CoppiceSpecialInformation("240{Enter}2") +
-         "{Enter}" + "19984,5{Enter}4{Enter}1000{Enter}08030{Enter}" +
-         "20056{Enter}5,5{Enter}1500{Enter}0905{Enter}" + "{Enter}" + "20002{Enter}100{Enter}S" +
-         "{Esc}S";
+         "0802001018" + masses.at(0) + "{Enter}" + "7{Enter}0,5{Enter}6{Enter}0,5{Enter}" +
+         "10123{Enter}" + "0902200" + "0{Enter}" + masses.at(1) + "{Enter}" + "{Enter}" +
+         CoppiceSpecialInformation("240{Enter}2") + "{Enter}" + "19984,5{Enter}4{Enter}" +
+         cut(masses.at(0)) + "{Enter}08030{Enter}" + "20056{Enter}5,5{Enter}" + cut(masses.at(1)) +
+         "{Enter}0905{Enter}" + "{Enter}" + "20002{Enter}100{Enter}S" + "{Esc}S";
 }
 
 // A coppice to convert to high forest: two cuts, converted in 1999 and 2006.
@@ -191,11 +193,11 @@ std::string ToConvert(const Block& b) {
          "{Enter}S{Esc}S";
 }
 
-// A coppice without cuts (left to age, or to its natural evolution): density 8, 35 years,
-// 2500 q; works in 2003.
+// A coppice without cuts (left to age, or to its natural evolution): density 8, the `age`
+// (35 years by default), the `mass` in q (2500); works in 2003.
 std::string WithoutCuts(const Block& b, std::string_view form) {
-  return CoppicePlot(b, form) + "0835060240" + "00{Enter}" +
-         CoppiceSpecialInformation("2500{Enter}3{Enter}{Enter}") + "{Enter}" +
+  return CoppicePlot(b, form) + "08" + b.Or("age", "35") + "060240" + "00{Enter}" +
+         CoppiceSpecialInformation(b.Or("mass", "2500") + "{Enter}3{Enter}{Enter}") + "{Enter}" +
          "20033{Enter}400{Enter}S{Esc}S";
 }
 
@@ -302,6 +304,7 @@ int Generate(const fs::path& source, const fs::path& image) {
   SetPlan(data / "AMBIEQVT.DAT", "001");
   fs::copy_file(data / "DATITQVT.MDB", image / "C" / "QVT" / "DATIQVT" / "DATITQVT.MDB",
                 fs::copy_options::overwrite_existing);
+  fs::remove_all(staging);
   return 0;
 }
 
