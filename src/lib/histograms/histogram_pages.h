@@ -66,8 +66,9 @@ bool IsTwoColourAdapter(int adapter_code);
 // Page 1, "ISTOGRAMMA DI DISTRIBUZIONE": sets the adapter's mode, clears the screen and draws
 // the floor, the axes, the level lines of 2.5 and 5.0 m2 per ha, the texts and one bar for
 // each rank and class with trees (rank 1 last, in front). World coordinates 0..1800 by 0..44,
-// 5 units for each m2 per ha above the floor at 4. On CGA all texts are white. False when the
-// adapter has no graphics. The style is the tally sheet's unless another is passed.
+// 5 units for each m2 per ha above the floor at 4. False when the adapter has no graphics.
+// On CGA the texts of both pages are white. The style is the tally sheet's unless another is
+// passed.
 bool DrawBasalAreaPage(Machine& machine, const PlotRecord& plot, int adapter_code,
                        const HistogramStyle& style = kTallyHistograms);
 

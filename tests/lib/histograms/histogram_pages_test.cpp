@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string_view>
+#include <utility>
 
 #include "lib/qvtlib/adapter_file.h"
 #include "support/test_pc.h"
@@ -144,16 +146,12 @@ TEST(HistogramPages, TheStyleGivesTheSpeciesColoursAndTheFormOfTheYear) {
   // 10 trees of rank 3 in class 5 as well: x 525..555 from y 4,67, beside rank 1's bar.
   // At x 540, y 7: pixel 192, 293.
   PlotRecord plot = SmallTally(false);
-  plot.SetText(SPE(3), "PIC");
-  plot.SetText(NA(3, 5), "0010");
-  plot.SetText(NACD(5), "00020");
-  plot.SetText(PIAS, "101");
-  plot.SetText(REVP, "1");
-  plot.SetText(PAR1, "1");
-  plot.SetText(PAR2, "001");
-  plot.SetText(SUBP, "0");
-  plot.SetText(AN19, "19");
-  plot.SetText(ANNO, " 5");  // a year stored with a blank: 1905 as a number
+  const std::pair<Field, std::string_view> values[] = {
+      {SPE(3), "PIC"}, {NA(3, 5), "0010"}, {NACD(5), "00020"}, {PIAS, "101"},
+      {REVP, "1"},     {PAR1, "1"},        {PAR2, "001"},      {SUBP, "0"},
+      {AN19, "19"},    {ANNO, " 5"},  // a year stored with a blank: 1905 as a number
+  };
+  for (const auto& [field, text] : values) plot.SetText(field, text);
   struct {
     const HistogramStyle& style;
     int rank_3_colour;
