@@ -277,6 +277,18 @@ TEST_F(TablesProgramTest, PrintRunOnTheTextFilePrintsThePageTheTableAndFillsTheP
   EXPECT_EQ(lines.back(), " ");
 }
 
+// After the summary print, which prints above the stop hint of row 25, the first question
+// stands on a screen cleared to its last row.
+TEST_F(TablesProgramTest, TheFirstQuestionClearsTheWholeScreenAfterThePrint) {
+  pc.machine.screen().SetPrintZone(1, kRows - 1);
+  pc.machine.screen().Put(kRows, 1, "BATTERE ESC PER FERMARE LA STAMPA", Attribute(0, 7));
+  std::string last_row;
+  pc.machine.ArmTrap("q", [&] { last_row = pc.Row(kRows); });
+  pc.console.Type("qvx");
+  EXPECT_EQ(pc.Run("TABPAQVT"), 0);
+  EXPECT_EQ(last_row, std::string(kColumns, ' '));
+}
+
 TEST_F(TablesProgramTest, TheSpreadsheetFilesHoldEveryFoundPlot) {
   pc.console.Type("vx");  // a screen-only run, then the end screen
   EXPECT_EQ(pc.Run("TABPAQVT"), 0);
