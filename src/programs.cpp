@@ -36,6 +36,7 @@ constexpr std::array kPrograms = {
     ProgramInfo{"EXSPLQVT", RunOutsideExport, 0},
     ProgramInfo{"IMSPLQVT", RunOutsideImport, 0},
     ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
+    ProgramInfo{"GESCCQVT", RunCoppiceEntry, 0},
     ProgramInfo{"MENUEQVT", RunSelectionMask, kMenuBlock},
     ProgramInfo{"SERIEQVT", RunSelectionRun, kMenuBlock},
     ProgramInfo{"CARIEQVT", RunSummaries, 0},

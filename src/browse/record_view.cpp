@@ -104,7 +104,8 @@ void RecordView::View(const PlotList& list, int row, ListPosition& position) {
   SetMaskSequence();
 
   const int count = list.Count();
-  Key key = pending_;
+  // Whatever key answered the prompt shows the chosen plot: the view has not moved yet.
+  Key key = key::kEnter;
   for (;;) {
     key_ = key;
     if (key == key::kEsc) return;

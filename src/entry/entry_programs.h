@@ -14,5 +14,7 @@ Next RunHighForestEntry(Machine& machine, std::string_view tail);
 
 // PIELIQVT: the tally sheet of a high-forest plot, started only by GESCFQVT with the block.
 Next RunTallySheet(Machine& machine, std::string_view tail);
+// GESCCQVT: coppice plots on masks C1 to C5; shares no block.
+Next RunCoppiceEntry(Machine& machine, std::string_view tail);
 
 }  // namespace qvt

@@ -26,14 +26,21 @@ constexpr std::string_view kStaturesHelp =
     "Statura Attuale \xF3 Statura Colturale \xF3 Statura Attuale+2 ";
 constexpr std::string_view kNoDiameterHelp =
     "             Diametro max. attuale = 00                 ";
-constexpr std::string_view kNavigationStart = " ESC per uscire      Pgup Pgdn ";
-constexpr std::string_view kNavigationEnd = "  per spostarsi     RETURN per confermare ";
 
 // The masks of the program: the first is the coppice form for a coppice record.
 std::string MaskFile(int mask, int method) {
   if (mask == hf_mask::kPlot && method >= 5) return "DATIQVT\\MASC-C1.MAS";
   return "DATIQVT\\MASC-F" + std::to_string(mask) + ".MAS";
 }
+
+constexpr PlotKindStyle kHighForestKind{
+    .coppice = false,
+    .refused_message = "          Particella già esistente di tipo CEDUO          "_pc,
+    .own_mark = "FUSTAIA/INC./PRAT.",
+    .other_mark = "    C E D U O     ",
+    .empty_plan = " PIANO di ASS. senza FUST.",
+    .new_plot_keeps_values = false,
+};
 
 std::span<const NamedRule> RulesOf(int mask) {
   switch (mask) {
@@ -58,7 +65,7 @@ void MakeComputed(FieldDefinition& field) { field.SetText(definition::kComputedF
 
 HighForestEntry::HighForestEntry(Machine& machine, PlotEntryBlock& block,
                                  const FieldDefinitionFile& fields)
-    : machine(machine), block(block), fields(fields) {}
+    : PlotEntry(machine, block.record, fields, kHighForestKind), block(block) {}
 
 std::string HighForestEntry::MaskScreenPath() {
   return MaskFile(engine->mask, SurveyMethod(record()));
@@ -93,83 +100,17 @@ void HighForestEntry::SetUpField(FieldDefinition& field) {
 }
 
 void HighForestEntry::EnterField() {
-  const std::string code = field().Code();
-  if (engine->current == engine->First() && engine->mask == hf_mask::kPlot) {
-    ShowPlanCode(field().Row(), field().Column());
-  }
-  if (code == "PAR1" && !engine->record_loaded) {
-    machine.Beep();
-    record().SetText(PAR1, " ");
-  } else if (code == "SCOL" && SurveyMethod(record()) < survey::kNone && IsEvenAged(record())) {
+  PlotEntry::EnterField();
+  if (field().Code() == "SCOL" && SurveyMethod(record()) < survey::kNone && IsEvenAged(record())) {
     record().SetText(SCOL, "00");
   }
 }
 
-void HighForestEntry::AfterStatusLine() {
-  if (field().Code() != "PAR1") return;
-  machine.screen().Put(
-      kStatusRow, 51,
-      engine->record_loaded ? "/SPAZIO-ENTER per CONSULT." : "/ ENTER PER CONSULTAZIONE ",
-      Attribute(31, 1));
-  machine.screen().SetColors(15, 0);
-}
-
-void HighForestEntry::ShowPlanCode(int row, int column) {
-  machine.screen().Put(row, column,
-                       std::string(record().Text(PIAS)) + "_" + std::string(record().Text(REVP)),
-                       Attribute(0, 7));
-  machine.screen().SetColors(15, 0);
-}
-
 void HighForestEntry::StoreAndCheck() {
-  element_i = std::max(1, field().FirstSubscript());
-  element_j = std::max(1, field().SecondSubscript());
-  method = SurveyMethod(record());
-  engine->code_found = 1;
-  engine->value_accepted = true;
+  BeginStep();
   const std::string code = field().Code();
-  if (code != "SPE") value() = std::string(Trim(value()));
-  for (const NamedRule& named : RulesOf(engine->mask)) {
-    if (named.code == code) {
-      named.rule(*this);
-      break;
-    }
-  }
-  // Masks 2 to 6 repeat the plot identification in fields of their own.
-  if (engine->mask > hf_mask::kPlot) {
-    if (code == "PIAS") {
-      Fetch(PIAS);
-      engine->value_accepted = true;
-      engine->code_found = 1;
-    } else if (code == "REVP" || code == "PAR1" || code == "PAR2" || code == "SUBP") {
-      Fetch(Column{PlotColumnNumber(code)});
-    } else if (code == "ANNO") {
-      value() = std::to_string(SurveyYear(record()));
-    }
-  }
-}
-
-bool HighForestEntry::BeforeStep() {
-  if (engine->key == " " && field().Code() == "PAR1") {
-    // A blank on the plot number: a new record begins.
-    engine->record_loaded = false;
-    engine->mask = hf_mask::kPlot;
-    engine->ShowMask();
-    ShowPlanCode(4, 31);
-    return true;
-  }
-  return false;
-}
-
-bool HighForestEntry::OnKey() {
-  if (engine->key == key::kEnter && field().Code() == "PAR1" && engine->mask == hf_mask::kPlot &&
-      !engine->record_loaded) {
-    BrowsePlots();
-    engine->mask_shown = true;
-    last_plot_key.clear();
-    return true;
-  }
-  return false;
+  RunRule(RulesOf(engine->mask), code, *this);
+  if (engine->mask > hf_mask::kPlot) EchoPlotKey();
 }
 
 bool HighForestEntry::LeaveMaskForward() {
@@ -221,6 +162,22 @@ int HighForestEntry::BackTarget(int here) {
 
 void HighForestEntry::Abandon() { ConfirmAbandon(*engine); }
 
+int HighForestEntry::BrowseTarget(const Key& key) {
+  const int mask = engine->mask;
+  const int survey = SurveyMethod(record());
+  if (key == key::kHome && mask != hf_mask::kPlot) return hf_mask::kPlot;
+  if (key == key::kEnd && mask != hf_mask::kCuttingPlan) return hf_mask::kCuttingPlan;
+  if (key == key::kPageUp && mask != hf_mask::kPlot) {
+    return mask == hf_mask::kStandValues && survey > survey::kRelascope ? hf_mask::kStand
+                                                                        : mask - 1;
+  }
+  if (key == key::kPageDown && mask != hf_mask::kCuttingPlan) {
+    return mask == hf_mask::kStand && survey > survey::kRelascope ? hf_mask::kStandValues
+                                                                  : mask + 1;
+  }
+  return 0;
+}
+
 int HighForestEntry::CursorOffset() {
   switch (engine->mask) {
     case hf_mask::kPlot:
@@ -271,63 +228,6 @@ void HighForestEntry::EndOfRecord() {
 }
 
 // --- Vocabulary ---
-
-Field HighForestEntry::ColumnField() const {
-  const std::string code = engine->field.Code();
-  const Column column{std::max(0, PlotColumnNumber(code))};
-  if (column.info().name == "NA") return column(element_i, element_j);
-  return column(std::min(element_i, column.info().elements));
-}
-
-void HighForestEntry::StoreOrFetch() { StoreOrFetch(ColumnField()); }
-
-void HighForestEntry::StoreOrFetch(Field field) {
-  if (value().empty()) {
-    Fetch(field);
-  } else {
-    Store(field);
-  }
-}
-
-void HighForestEntry::Store() { Store(ColumnField()); }
-
-void HighForestEntry::Plain() {
-  StoreOrFetch();
-  Normalise();
-  Store();
-}
-
-bool HighForestEntry::Lookup() {
-  code_buffer.code = CodeKey(value());
-  bool found = engine->code_found == 1;
-  LookupCode(machine, field().FieldCode(), field().Text(definition::kLookupMode), value(),
-             engine->value_accepted, code_buffer, found);
-  engine->code_found = found ? 1 : 0;
-  return found;
-}
-
-double HighForestEntry::Number(Field field) const { return Val(record().Text(field)); }
-double HighForestEntry::ValueNumber() const { return Val(engine->value); }
-bool HighForestEntry::Blank(Field field) const { return IsBlankText(record().Text(field)); }
-
-void HighForestEntry::SendCursorTo(std::string_view code, int element) {
-  const int target = engine->FieldOf(code, element);
-  if (target == 0) return;
-  // The display step advances from here onto the target.
-  engine->current = target - 1;
-  engine->value_accepted = true;
-  engine->code_found = 1;
-}
-
-void HighForestEntry::Message(std::string_view text) { engine->MessageLine(text); }
-
-void HighForestEntry::NavigationLine() {
-  if (Browsing()) return;
-  std::string line(kNavigationStart);
-  line += "\x1b \x18 \x19 \x1a";
-  line += kNavigationEnd;
-  machine.screen().Put(kMessageRow, 1, line, Attribute(15, 0));
-}
 
 void HighForestEntry::Save() {
   SavePlotRecord(machine.store(), record(), blank_template);

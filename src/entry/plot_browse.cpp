@@ -1,7 +1,8 @@
-// The plot key check of mask F1 and the browse through the stored plots of the plan.
+// The plot key check of the first mask and the browse through the stored plots of the plan,
+// for both entry programs: each edits and browses its own kind of plot.
 #include <optional>
 
-#include "entry/high_forest_entry.h"
+#include "entry/plot_entry.h"
 #include "lib/records/plot_table.h"
 #include "lib/stand/stand_facts.h"
 #include "platform/cp437.h"
@@ -11,7 +12,6 @@ namespace {
 
 using namespace plot;
 
-constexpr int kCoppiceRecord = 5;
 constexpr int kBrowseMarkColumn = 63;
 constexpr int kBrowseMessageColumn = 51;
 
@@ -21,38 +21,35 @@ std::vector<std::string> KeyValues(const PlotRecord& record) {
           std::string(record.Text(SUBP))};
 }
 
-bool IsCoppice(const PlotRecord& record) { return SurveyMethod(record) >= kCoppiceRecord; }
-
-void ShowBrowsePrompt(HighForestEntry& e) {
+void ShowBrowsePrompt(PlotEntry& e) {
   TextScreen& screen = e.machine.screen();
   screen.Put(25, 1,
              "  CONSULTAZIONE: un tasto qualsiasi per continuare / battere ESC per terminare  ",
              Attribute(14, 4));
-  screen.Put(1, kBrowseMarkColumn, "FUSTAIA/INC./PRAT.", Attribute(14, 2));
+  screen.Put(1, kBrowseMarkColumn, e.kind.own_mark, Attribute(14, 2));
   screen.SetCursor(false);
-}
-
-void ShowBrowsedRecord(HighForestEntry& e) {
-  MaskEngine& engine = *e.engine;
-  if (IsCoppice(e.record())) engine.mask = hf_mask::kPlot;
-  engine.ShowMask();
-  ShowBrowsePrompt(e);
-  if (IsCoppice(e.record())) {
-    e.machine.Tone(150, 5);
-    e.machine.screen().Put(1, kBrowseMarkColumn, "    C E D U O     ", Attribute(14, 3));
-  }
-  engine.ShowMaskValues();
-  e.machine.screen().SetCursor(false);
-}
-
-void ShowBrowsedMask(HighForestEntry& e, int mask) {
-  e.engine->GoToMask(mask);
-  ShowBrowsePrompt(e);
 }
 
 }  // namespace
 
-void HighForestEntry::CheckPlotKey() {
+bool PlotEntry::IsOwnKind(const PlotRecord& plot) const { return IsCoppice(plot) == kind.coppice; }
+
+// A plot of the other kind is shown on the first mask (the program's mask file follows the
+// record), marked as such.
+void PlotEntry::ShowBrowsedRecord() {
+  const bool other = !IsOwnKind(record());
+  if (other) engine->mask = 1;
+  engine->ShowMask();
+  ShowBrowsePrompt(*this);
+  if (other) {
+    machine.Tone(150, 5);
+    machine.screen().Put(1, kBrowseMarkColumn, kind.other_mark, Attribute(14, 3));
+  }
+  engine->ShowMaskValues();
+  machine.screen().SetCursor(false);
+}
+
+void PlotEntry::CheckPlotKey() {
   IndexedTableStore& store = machine.store();
   const std::string key = record().PlanCode() + record().PlotNumber();
   const int subplot_field = engine->current;
@@ -65,7 +62,11 @@ void HighForestEntry::CheckPlotKey() {
     blank_template.SetText(c(1), typed.Text(c(1)));
   }
   if (!found) {
-    record() = blank_template;
+    if (kind.new_plot_keeps_values) {
+      record().SetText(UNDS, "_");
+    } else {
+      record() = blank_template;
+    }
     stored_method = 0;
     engine->ShowMask();
     ShowPlanCode(4, 31);
@@ -75,10 +76,10 @@ void HighForestEntry::CheckPlotKey() {
     record() = PlotRecord(store.Retrieve(kPlotTableFile));
     record_exists = true;
     stored_method = SurveyMethod(record());
-    if (IsCoppice(record())) {
-      // A coppice plot is not edited here: the plot number is asked again on the high-forest form.
+    if (!IsOwnKind(record())) {
+      // A plot of the other kind is not edited here: the plot number is asked again.
       machine.Tone(kMissTone, 2);
-      engine->StatusLine("          Particella già esistente di tipo CEDUO          "_pc, 31, 2);
+      engine->StatusLine(kind.refused_message, 31, 2);
       machine.Pause(3);
       machine.screen().SetColors(15, 0);
       engine->code_found = 2;
@@ -87,7 +88,13 @@ void HighForestEntry::CheckPlotKey() {
       blank_template.SetText(PAR1, " ");
       blank_template.SetText(PAR2, "   ");
       blank_template.SetText(SUBP, " ");
-      record() = blank_template;
+      if (kind.new_plot_keeps_values) {
+        // The values in hand stay; only the refused plot number goes.
+        record() = typed;
+        for (const Column c : {PAR1, PAR2, SUBP}) record().SetText(c(1), "");
+      } else {
+        record() = blank_template;
+      }
       engine->ShowMask();
       ShowPlanCode(4, 31);
       last_plot_key.clear();
@@ -106,7 +113,7 @@ void HighForestEntry::CheckPlotKey() {
   value() = std::string(record().Text(SUBP));
 }
 
-void HighForestEntry::BrowsePlots() {
+void PlotEntry::BrowsePlots() {
   IndexedTableStore& store = machine.store();
   TextScreen& screen = machine.screen();
   const std::string plan = configured_plan.substr(0, 5);
@@ -123,8 +130,8 @@ void HighForestEntry::BrowsePlots() {
   std::optional<PlotRecord> shown;
   while (!store.AtEnd(kPlotTableFile)) {
     PlotRecord candidate(store.Retrieve(kPlotTableFile));
-    if (!in_plan(candidate)) break;  // past the plan: it has no high-forest plot
-    if (!IsCoppice(candidate)) {
+    if (!in_plan(candidate)) break;  // past the plan: it has no plot of this kind
+    if (IsOwnKind(candidate)) {
       shown = candidate;
       break;
     }
@@ -132,7 +139,7 @@ void HighForestEntry::BrowsePlots() {
   }
   if (!shown) {
     machine.Beep();
-    screen.Put(kStatusRow, kBrowseMessageColumn, " PIANO di ASS. senza FUST.", Attribute(31, 2));
+    screen.Put(kStatusRow, kBrowseMessageColumn, kind.empty_plan, Attribute(31, 2));
     machine.Pause(1);
     screen.SetColors(15, 0);
     engine->browsing = false;
@@ -143,13 +150,12 @@ void HighForestEntry::BrowsePlots() {
   screen.Put(kStatusRow, kBrowseMessageColumn, std::string(26, ' '), Attribute(7, 4));
   machine.Tone(kMissTone, 0.5);
   record() = *shown;
-  engine->mask = hf_mask::kPlot;
-  ShowBrowsedRecord(*this);
+  engine->mask = 1;
+  ShowBrowsedRecord();
   for (;;) {
     machine.DiscardKeys(15);
     const Key key = machine.WaitKey();
     const std::vector<std::string> here = KeyValues(record());
-    const bool coppice = IsCoppice(record());
     if (key == key::kEsc) break;
     // One plot back or on, within the plan: at its first or last plot the browse stays.
     const auto step = [&](bool forward) {
@@ -168,29 +174,18 @@ void HighForestEntry::BrowsePlots() {
         return;
       }
       record() = PlotRecord(store.Retrieve(kPlotTableFile));
-      ShowBrowsedRecord(*this);
+      ShowBrowsedRecord();
     };
     if (key == key::kUp || key == key::kLeft) {
       step(false);
     } else if (key == key::kHome || key == key::kEnd || key == key::kPageUp ||
                key == key::kPageDown) {
-      const int mask = engine->mask;
-      const int survey = SurveyMethod(record());
-      int target = 0;
-      if (key == key::kHome && mask != hf_mask::kPlot) target = hf_mask::kPlot;
-      if (key == key::kEnd && mask != hf_mask::kCuttingPlan) target = hf_mask::kCuttingPlan;
-      if (key == key::kPageUp && mask != hf_mask::kPlot) {
-        target = mask == hf_mask::kStandValues && survey > survey::kRelascope ? hf_mask::kStand
-                                                                              : mask - 1;
-      }
-      if (key == key::kPageDown && mask != hf_mask::kCuttingPlan) {
-        target = mask == hf_mask::kStand && survey > survey::kRelascope ? hf_mask::kStandValues
-                                                                        : mask + 1;
-      }
-      if (coppice || target == 0) {
+      const int target = IsOwnKind(record()) ? BrowseTarget(key) : 0;
+      if (target == 0) {
         machine.Tone(key == key::kPageUp || key == key::kPageDown ? 600 : kMissTone, 1);
       } else {
-        ShowBrowsedMask(*this, target);
+        engine->GoToMask(target);
+        ShowBrowsePrompt(*this);
       }
     } else {
       step(true);
@@ -199,7 +194,7 @@ void HighForestEntry::BrowsePlots() {
   // Back to a new record of the configured plan, on its plot number.
   engine->browsing = false;
   engine->end_allowed = false;
-  engine->mask = hf_mask::kPlot;
+  engine->mask = 1;
   engine->ShowMask();
   record().SetText(PIAS, plan.substr(0, 3));
   record().SetText(UNDS, "_");

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "entry/high_forest_entry.h"
+#include "entry/plot_entry.h"
 #include "lib/numbers/digit_text.h"
 #include "lib/numbers/rounding.h"
 #include "lib/qvtlib/forest_lookups.h"
@@ -20,21 +21,6 @@ using Entry = HighForestEntry;
 constexpr std::string_view kTypeSurfacesMessage =
     "  Le superfici dei TIPI sono incongruenti con la SUPERF. BOSCATA:  correggere!  ";
 
-// "z" for a value of 0.
-void ZeroTo(Entry& e, std::string_view z) {
-  if (e.ValueNumber() == 0) e.value() = std::string(z);
-}
-void Min(Entry& e, std::string_view low) { e.field().SetRight(definition::kMinValue, low); }
-void Max(Entry& e, std::string_view high) { e.field().SetRight(definition::kMaxValue, high); }
-void Strict(Entry& e) { e.field().SetText(definition::kLookupMode, " O"); }
-void Refuse(Entry& e) {
-  e.engine->value_accepted = false;
-  e.engine->code_found = 0;
-}
-void Accept(Entry& e) {
-  e.engine->value_accepted = true;
-  e.engine->code_found = 1;
-}
 bool NoSurvey(const Entry& e) { return e.method == survey::kNone; }
 bool MovingBack(const Entry& e) { return IsUpOrLeft(e.engine->key); }
 std::string ModelOf(const Entry& e) { return std::string(1, ModelLetter(e.record())); }
@@ -213,68 +199,6 @@ void Roughness(Entry& e) {
   }
 }
 
-void RoadClass1(Entry& e) {
-  if (e.value().size() > 1) e.value().clear();
-  e.Plain();
-}
-
-void RoadLength(Entry& e) {
-  if (e.ValueNumber() > 0) {
-    e.Store();
-  } else {
-    e.Fetch(e.ColumnField());
-  }
-  const Column road_class = e.field().Code() == "KIL1" ? VIA1 : VIA2;
-  if (e.Number(road_class(1)) <= 1) {
-    if (e.ValueNumber() > 0 && !e.DisplayOnly()) e.engine->Tone();
-    Min(e, "0");
-    e.value() = "000";
-  } else {
-    Strict(e);
-    Min(e, "1");
-  }
-  e.Normalise();
-  e.Store();
-}
-
-void RoadClass2(Entry& e) {
-  if (e.value().size() > 1) e.value().clear();
-  e.StoreOrFetch();
-  if (e.Number(VIA1) == 1) {
-    if (e.ValueNumber() != 1 && !e.DisplayOnly()) e.engine->Tone();
-    e.value() = "1";
-  }
-  e.Normalise();
-  if (e.ValueNumber() == 0 || e.ValueNumber() > 4) {
-    if (!e.DisplayOnly()) e.engine->Tone();
-    e.engine->value_accepted = false;
-  }
-  e.Store();
-}
-
-void InfrastructureKind(Entry& e) {
-  e.StoreOrFetch();
-  if (e.Number(INFR) != 1) {
-    Min(e, "1");
-    Max(e, "6");
-  } else {
-    if (e.ValueNumber() > 0 && !e.DisplayOnly()) e.engine->Tone();
-    e.value() = "0";
-  }
-  e.Normalise();
-  e.Store();
-}
-
-void TourismDamage(Entry& e) {
-  e.StoreOrFetch();
-  if (e.Number(PRTU) == 1) {
-    if (e.ValueNumber() != 1 && !e.DisplayOnly()) e.engine->Tone();
-    e.value() = "1";
-  }
-  e.Normalise();
-  e.Store();
-}
-
 void ForestHealth(Entry& e) {
   e.StoreOrFetch();
   if (NoSurvey(e)) {
@@ -419,22 +343,38 @@ void CoppiceHealth(Entry& e) {
 }
 
 constexpr std::array kRules = {
-    NamedRule{"STAT", ActualStature},      NamedRule{"SPOT", PotentialStature},
-    NamedRule{"SCOL", CulturalStature},    NamedRule{"DMAT", MaximumDiameter},
-    NamedRule{"ETAR", ActualAge},          NamedRule{"ETMN", ModelAge},
-    NamedRule{"RINR", Regeneration},       NamedRule{"DIST", RegenerationSpread},
-    NamedRule{"DIS2", RegenerationSpread}, NamedRule{"NTd", TypeCount},
-    NamedRule{"NTc", TypeCount},           NamedRule{"STd", TypeSurface},
-    NamedRule{"STc", TypeSurface},         NamedRule{"ACCI", Roughness},
-    NamedRule{"MOVF", PlainField},         NamedRule{"VALA", PlainField},
-    NamedRule{"PRTU", PlainField},         NamedRule{"INFR", PlainField},
-    NamedRule{"VIA1", RoadClass1},         NamedRule{"KIL1", RoadLength},
-    NamedRule{"VIA2", RoadClass2},         NamedRule{"KIL2", RoadLength},
-    NamedRule{"TIPO", InfrastructureKind}, NamedRule{"DATU", TourismDamage},
-    NamedRule{"SFFU", ForestHealth},       NamedRule{"PROU", StockPerHectare},
-    NamedRule{"PROF", EstimatedStock},     NamedRule{"INCR", Increment},
-    NamedRule{"METO", IncrementMethod},    NamedRule{"CEDU", CoppiceBeneath},
-    NamedRule{"SDCE", CoppiceSpecies},     NamedRule{"MSCE", CoppiceMass},
+    NamedRule{"STAT", ActualStature},
+    NamedRule{"SPOT", PotentialStature},
+    NamedRule{"SCOL", CulturalStature},
+    NamedRule{"DMAT", MaximumDiameter},
+    NamedRule{"ETAR", ActualAge},
+    NamedRule{"ETMN", ModelAge},
+    NamedRule{"RINR", Regeneration},
+    NamedRule{"DIST", RegenerationSpread},
+    NamedRule{"DIS2", RegenerationSpread},
+    NamedRule{"NTd", TypeCount},
+    NamedRule{"NTc", TypeCount},
+    NamedRule{"STd", TypeSurface},
+    NamedRule{"STc", TypeSurface},
+    NamedRule{"ACCI", Roughness},
+    NamedRule{"MOVF", Shared<PlainField>},
+    NamedRule{"VALA", Shared<PlainField>},
+    NamedRule{"PRTU", Shared<PlainField>},
+    NamedRule{"INFR", Shared<PlainField>},
+    NamedRule{"VIA1", Shared<RoadClass1>},
+    NamedRule{"KIL1", Shared<RoadLength>},
+    NamedRule{"VIA2", Shared<RoadClass2>},
+    NamedRule{"KIL2", Shared<RoadLength>},
+    NamedRule{"TIPO", Shared<InfrastructureKind>},
+    NamedRule{"DATU", Shared<TourismDamage>},
+    NamedRule{"SFFU", ForestHealth},
+    NamedRule{"PROU", StockPerHectare},
+    NamedRule{"PROF", EstimatedStock},
+    NamedRule{"INCR", Increment},
+    NamedRule{"METO", IncrementMethod},
+    NamedRule{"CEDU", CoppiceBeneath},
+    NamedRule{"SDCE", CoppiceSpecies},
+    NamedRule{"MSCE", CoppiceMass},
     NamedRule{"SFCE", CoppiceHealth},
 };
 

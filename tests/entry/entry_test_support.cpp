@@ -61,6 +61,7 @@ Next Child(Machine& machine, std::string_view tail) {
 
 constexpr std::array kPrograms = {
     ProgramInfo{"GESCFQVT", RunHighForestEntry, kPlotEntryBlockSize},
+    ProgramInfo{"GESCCQVT", RunCoppiceEntry, 0},
     ProgramInfo{"PIELIQVT", TallySheet, kPlotEntryBlockSize},
     ProgramInfo{"MENU0QVT", Menu, 2},
     ProgramInfo{"TOMOVIS", Child, 0},
@@ -192,6 +193,33 @@ std::string EmptyPlan() {
   return keys;
 }
 
+PlotRecord StoredPlot(std::string_view plot_number, std::string_view site_classes,
+                      std::string_view kind, std::string_view plan, std::string_view locality) {
+  using namespace plot;
+  PlotRecord plot;
+  plot.SetText(PIAS, plan);
+  plot.SetText(REVP, "1");
+  plot.SetText(PAR1, plot_number.substr(0, 1));
+  plot.SetText(PAR2, plot_number.substr(1, 3));
+  plot.SetText(SUBP, plot_number.substr(4, 1));
+  plot.SetText(RIL1, kind);
+  plot.SetText(FRST, "DISETANEA");
+  plot.SetText(CING, "FAGETUM");
+  plot.SetText(LOCA, locality);
+  const Column classes[] = {ASSO, INCL, ROMA, TSUO, HUMU, PRSU, EROS, UMID, PHOB};
+  for (std::size_t k = 0; k < std::size(classes); ++k) {
+    plot.SetText(classes[k](1), site_classes.substr(k, 1));
+  }
+  plot.PrepareForSave();
+  return plot;
+}
+
+void EntryTest::StorePlot(const PlotRecord& plot) {
+  OpenPlotTable(pc.machine);
+  pc.machine.store().Insert(kPlotTableFile, plot.Bytes());
+  pc.machine.CloseAllFiles();
+}
+
 StandInLog& Log() { return g_log; }
 void SetStandInTally(const Tally& tally, std::vector<int> returns) {
   g_tally = tally;
@@ -217,7 +245,7 @@ EntryTest::EntryTest() {
 std::string EntryTest::FieldAt(int mask, std::size_t k) const {
   if (k >= cursors.size()) return "<no ~>";
   const auto [row, column] = cursors[k];
-  const MaskRange range = fields.MaskHeaders()[mask - 1];
+  const MaskRange range = fields.MaskHeaders()[mask - 1];  // C1..C5 are masks 7 to 11
   for (int n = range.first; n <= range.last; ++n) {
     const FieldDefinition& d = fields.Record(n);
     if (d.Row() == row && d.Column() == column) {
@@ -230,6 +258,11 @@ std::string EntryTest::FieldAt(int mask, std::size_t k) const {
 void EntryTest::Run(std::string_view script) {
   pc.console.Type(script);
   pc.Run("GESCFQVT");
+}
+
+void EntryTest::RunCoppice(std::string_view script) {
+  pc.console.Type(script);
+  pc.Run("GESCCQVT");
 }
 
 std::optional<PlotRecord> EntryTest::Stored(std::string_view plot_number) {

@@ -1,5 +1,6 @@
-// A test PC for the high-forest entry: the real GESCFQVT with stand-ins for the tally sheet,
-// the menu and the help programs, scripts for whole masks, and a look at where the cursor is.
+// A test PC for the entry programs: the real GESCFQVT and GESCCQVT with stand-ins for the tally
+// sheet, the menu and the help programs, scripts for whole masks, and a look at where the cursor
+// is.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -46,6 +47,12 @@ std::string TalliedStandMask(std::string_view types, std::string_view cultural =
 std::string EvenAgedRelascopeStandMask(std::string_view before_types = "");
 std::string EmptyPlan();
 
+// A stored plot: calliper count of plan 001_1 with the nine site classes given, unless the
+// kind, plan or locality say otherwise.
+PlotRecord StoredPlot(std::string_view plot_number, std::string_view site_classes,
+                      std::string_view kind = "1", std::string_view plan = "001",
+                      std::string_view locality = "");
+
 class EntryTest : public ::testing::Test {
  protected:
   EntryTest();
@@ -54,6 +61,10 @@ class EntryTest : public ::testing::Test {
   void UseRealTallySheet();
   // Runs GESCFQVT from the menu (a fresh start) with the script typed.
   void Run(std::string_view script);
+  // Runs GESCCQVT in the same way.
+  void RunCoppice(std::string_view script);
+  // Adds a plot to the plot table.
+  void StorePlot(const PlotRecord& plot);
   // The stored plot of plan 001_1 with this plot number, or nullopt.
   std::optional<PlotRecord> Stored(std::string_view plot_number);
   std::string StoredText(std::string_view plot_number, Field field);

@@ -11,29 +11,6 @@ namespace {
 using namespace plot;
 using ::testing::HasSubstr;
 
-// A stored plot: calliper count of plan 001_1 with the nine site classes given, unless the
-// kind, plan or locality say otherwise.
-PlotRecord StoredPlot(std::string_view plot_number, std::string_view site_classes,
-                      std::string_view kind = "1", std::string_view plan = "001",
-                      std::string_view locality = "") {
-  PlotRecord plot;
-  plot.SetText(PIAS, plan);
-  plot.SetText(REVP, "1");
-  plot.SetText(PAR1, plot_number.substr(0, 1));
-  plot.SetText(PAR2, plot_number.substr(1, 3));
-  plot.SetText(SUBP, plot_number.substr(4, 1));
-  plot.SetText(RIL1, kind);
-  plot.SetText(FRST, "DISETANEA");
-  plot.SetText(CING, "FAGETUM");
-  plot.SetText(LOCA, locality);
-  const Column classes[] = {ASSO, INCL, ROMA, TSUO, HUMU, PRSU, EROS, UMID, PHOB};
-  for (std::size_t k = 0; k < std::size(classes); ++k) {
-    plot.SetText(classes[k](1), site_classes.substr(k, 1));
-  }
-  plot.PrepareForSave();
-  return plot;
-}
-
 // Mask F2 of a plot without survey: the rules fill the stand fields; the special information
 // is typed (no roughness, landslides, avalanches, roads, infrastructures, tourism).
 std::string UnsurveyedStandMask() {

@@ -77,14 +77,14 @@ class MenuInATerminal : public ::testing::Test {
 
 TEST_F(MenuInATerminal, TheShellKeyLeavesTheMenuAsItWasAndTheWayOutLeavesASaneTerminal) {
   terminal_->SendKeys({"Down", "Down"});
-  ASSERT_TRUE(terminal_->WaitFor(">>>     CEDUI:"));
+  ASSERT_TRUE(terminal_->WaitFor(">>>  *  CEDUI:"));
   const std::string menu = terminal_->Screen();
   terminal_->SendKeys({"F10"});
   ASSERT_TRUE(terminal_->WaitFor("battere   EXIT   per tornare all'applicazione"));
   Enter("echo dal-prompt");
   ASSERT_TRUE(terminal_->WaitFor("\ndal-prompt"));
   Enter("EXIT");
-  ASSERT_TRUE(terminal_->WaitFor(">>>     CEDUI:")) << terminal_->Screen();
+  ASSERT_TRUE(terminal_->WaitFor(">>>  *  CEDUI:")) << terminal_->Screen();
   EXPECT_EQ(terminal_->Screen(), menu);
 
   terminal_->SendKeys({"Escape"});

@@ -82,9 +82,9 @@ void ArmEntryKeys(MaskEngine& engine, const EntryKeyStyle& style, int adapter_co
                    style.fixed_code_list);
       return;
     }
-    auto type_of = style.code_type_of ? style.code_type_of : CodeTypeForField;
-    ShowCodeList(engine.machine, type_of(engine.field.FieldCode()), engine.field.Row(),
-                 engine.field.Column());
+    const char type = style.code_type_of ? style.code_type_of(engine.field.FieldCode())
+                                         : engine.program.CodeListOf(engine.field);
+    ShowCodeList(engine.machine, type, engine.field.Row(), engine.field.Column());
   });
   if (style.volume_tables) {
     machine.ArmTrap(key::kF3, [&machine] { ShowVolumeTables(machine); });

@@ -56,7 +56,7 @@ void ConfirmAbandon(MaskEngine& engine, const AbandonStyle& style = kEntryAbando
 struct EntryKeyStyle {
   std::string_view fixed_topic;                                 // "" : the field's own topic
   std::string_view fixed_code_list;                             // "" : the field's code list
-  char (*code_type_of)(std::string_view field_code) = nullptr;  // nullptr: CodeTypeForField
+  char (*code_type_of)(std::string_view field_code) = nullptr;  // nullptr: the program's
   bool volume_tables = true;                                    // F3 armed
   DosShellStyle shell = kHighForestShell;
 };

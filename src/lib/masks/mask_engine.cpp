@@ -6,6 +6,7 @@
 #include "lib/masks/mask_field_editor.h"
 #include "lib/numbers/number_text.h"
 #include "lib/records/mask_screen.h"
+#include "lib/records/plot_table.h"
 #include "platform/text.h"
 
 namespace qvt {
@@ -23,6 +24,10 @@ std::string PadLeft(std::string text, std::size_t width, char fill) {
 }
 
 }  // namespace
+
+char MaskProgram::CodeListOf(const FieldDefinition& field) {
+  return CodeTypeForField(field.FieldCode());
+}
 
 bool IsUpOrLeft(const Key& key) { return key == key::kUp || key == key::kLeft; }
 bool IsPrintable(const Key& key) {

@@ -94,6 +94,8 @@ class MaskProgram {
   virtual void EndOfRecord() {}
   // Where ShowMaskValues leaves the cursor: this many fields after the mask's first.
   virtual int CursorOffset() { return 0; }
+  // The code list that F2 opens on a field (a CodeType letter, ' ' for the index).
+  virtual char CodeListOf(const FieldDefinition& field);
   // What a zero of an integer field shows in place of its digits ("" for the digits).
   virtual std::string_view ZeroMark(const FieldDefinition& /*field*/) { return {}; }
 };

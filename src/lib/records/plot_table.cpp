@@ -73,7 +73,13 @@ char CodeTypeForField(std::string_view field_code) {
 
 void LookupCode(Machine& machine, std::string_view field_code, std::string_view lookup_mode,
                 std::string_view typed, bool value_accepted, CodeRecord& buffer, bool& code_found) {
-  buffer.type = CodeTypeForField(field_code);
+  LookupCode(machine, CodeTypeForField(field_code), lookup_mode, typed, value_accepted, buffer,
+             code_found);
+}
+
+void LookupCode(Machine& machine, char code_type, std::string_view lookup_mode,
+                std::string_view typed, bool value_accepted, CodeRecord& buffer, bool& code_found) {
+  buffer.type = code_type;
   const bool free_mode = lookup_mode == " F";
   if (!value_accepted && !free_mode) return;
   const std::optional<CodeRecord> found = SeekCode(machine.store(), buffer.type, buffer.code);

@@ -44,6 +44,9 @@ char CodeTypeForField(std::string_view field_code);
 // the whole code record in the buffer.
 void LookupCode(Machine& machine, std::string_view field_code, std::string_view lookup_mode,
                 std::string_view typed, bool value_accepted, CodeRecord& buffer, bool& code_found);
+// The same under a code type that the caller chose (a program whose fields differ by rank).
+void LookupCode(Machine& machine, char code_type, std::string_view lookup_mode,
+                std::string_view typed, bool value_accepted, CodeRecord& buffer, bool& code_found);
 
 // Saves the record under its key: replaces the stored plot with the same key, or adds it. The
 // record gets "_" in UNDS and CR LF at its end; its PIAS and REVP go into the blank template of

@@ -10,6 +10,7 @@ using namespace plot;
 
 int SurveyMethod(const PlotRecord& plot) { return int(StoredNumber(plot, RIL1)); }
 
+bool IsCoppice(const PlotRecord& plot) { return SurveyMethod(plot) >= survey::kCoppice; }
 bool IsTallied(const PlotRecord& plot) { return SurveyMethod(plot) < survey::kEstimate; }
 
 int SurveyYear(const PlotRecord& plot) {

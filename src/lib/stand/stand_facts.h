@@ -15,10 +15,13 @@ inline constexpr int kCalliperCount = 1;  // every tree measured
 inline constexpr int kRelascope = 2;
 inline constexpr int kEstimate = 3;  // stock estimated, no tally
 inline constexpr int kNone = 4;
+inline constexpr int kCoppice = 5;  // a coppice plot, entered on its own masks
 }  // namespace survey
 
 // The survey method of the plot (the value of RIL1; 0 when blank).
 int SurveyMethod(const PlotRecord& plot);
+// A coppice plot: RIL1 5 or above.
+bool IsCoppice(const PlotRecord& plot);
 // True for the methods that tally the trees by diameter class.
 bool IsTallied(const PlotRecord& plot);
 
