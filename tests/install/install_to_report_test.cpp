@@ -79,7 +79,8 @@ TEST_F(InstallerTest, TheInstalledSystemPrintsTheSummariesOfThePlotsAlreadyOnThe
   }
   ASSERT_THAT(before, ElementsAre("DATIQVT", fs::path("DATIQVT") / "DATITQVT.MDB"));
 
-  // 720 Kb floppies: two of programs, two of data, the last for the plan files.
+  // 720 Kb floppies laid out from the built image: two of programs, two of data, the last for
+  // the plan files.
   LayOut(2);
   keys.Type(KeysUpToTheType(2) + "12345");
   ASSERT_EQ(Install(machine, {}).exit_code, 0);

@@ -66,28 +66,12 @@ class InstallerTest : public ::testing::Test {
   InstallerTest() : home(false), console(keys), disks(home.path()), machine(console, disks, {}) {
     ConnectChildren(machine, AllPrograms());
     fs::remove_all(home.path() / "C" / "QVT");
-    MakeDelivery();
     console.before_key = [this](const std::string& screen) {
       InsertAsked(screen);
       if (on_key) on_key(screen);
     };
   }
 
-  // The built image, with a stand-in for every delivered file not built yet.
-  void MakeDelivery() {
-    fs::copy(fs::path(QVT_IMAGE_DIR) / "C" / "QVT", delivery, fs::copy_options::recursive);
-    for (const auto list : {FileList::kPrograms, FileList::kData}) {
-      const fs::path folder = list == FileList::kPrograms ? delivery : delivery / "DATIQVT";
-      for (const InstallFile& file : FileListOf(list)) {
-        if (file.need == Need::kNotDelivered || file.name == kPlanFilePattern) continue;
-        bool found = false;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-          found = found || SameNoCase(entry.path().filename().string(), file.name);
-        }
-        if (!found) Write(folder / std::string(file.name), "stand-in " + std::string(file.name));
-      }
-    }
-  }
   void Write(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
@@ -99,11 +83,13 @@ class InstallerTest : public ::testing::Test {
     return bytes.str();
   }
 
-  // Lays out the floppies of the type, with a plan file on the last one.
+  // Lays out the floppies of the type from the built image, which must hold every delivered
+  // file, with a plan file on the last one.
   void LayOut(int type_number) {
     type = &TypeNumber(type_number);
     floppies = home.path() / "floppies" / std::string(type->folder);
     const auto missing = LayOutFloppies(*type, delivery, floppies);
+    for (const MissingFile& file : missing) ADD_FAILURE() << file.name << " is not in the image";
     ASSERT_TRUE(missing.empty());
     Write(floppies / std::string(type->floppies.back().label) / "P001_A.DAT", "plan file");
     disks.ChangeDrive('C');
@@ -159,7 +145,7 @@ class InstallerTest : public ::testing::Test {
   WatchingConsole console;
   Disks disks;
   Machine machine;
-  fs::path delivery = home.path() / "delivery";
+  const fs::path delivery = fs::path(QVT_IMAGE_DIR) / "C" / "QVT";  // the built image
   fs::path floppies;
   const FloppyType* type = nullptr;
   bool internal_use = false;
