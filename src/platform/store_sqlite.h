@@ -48,10 +48,10 @@ class StoreStatement {
 };
 
 // A read that its owner leaves part-way between calls, to go on stepping it later (a walk along
-// an order). A pending read would keep SQLite's implicit transaction open, and with it every
-// write made meanwhile, which would then not be on disk when its call returns: so the database
-// ends its held reads before each write (Changed) and each Execute, and the owner finds the
-// statement no longer Pending.
+// an order). A pending read keeps its tables in use: SQLite will not drop a table or an index
+// under it, a rollback aborts it, and by SQLite's documented rule an implicit transaction ends
+// only with its last running statement. So the database ends its held reads before each write
+// (Changed) and each Execute, and the owner finds the statement no longer Pending.
 class HeldStatement : public StoreStatement {
  public:
   HeldStatement(StoreDatabase& database, std::string_view sql);
