@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <compare>
 #include <optional>
@@ -82,7 +83,12 @@ class StoreTable {
     if (values.size() > key_.size()) Fail("troppi valori per l'indice " + index_);
     std::vector<std::string> wanted;
     for (std::size_t i = 0; i < values.size(); ++i) wanted.push_back(Padded(values[i], key_[i]));
-    if (!SeekAhead(wanted, greater)) Find(wanted, greater);
+    if (SeekAhead(wanted, greater)) {
+      far_seeks_ = 0;
+      return;
+    }
+    ++far_seeks_;
+    Find(wanted, greater);
   }
 
   void MoveFirst() { Find({}, false); }
@@ -320,9 +326,12 @@ class StoreTable {
   // A seek a little ahead of the current record, as a pass over a list of keys in key order
   // makes, steps the walk on to it: every record before the current one has a key no greater,
   // so the first that matches comes after it. False, for the indexed search, when the walk has
-  // lost its place or the key is not that near.
+  // lost its place or the key is not that near. Each step may read a page, so after seeks that
+  // went further the try is made only at the 1st, 2nd, 4th, 8th... of them: seeks in no order
+  // pay next to nothing for it.
   bool SeekAhead(const std::vector<std::string>& wanted, bool greater) {
     if (wanted.empty() || !Walking()) return false;
+    if (far_seeks_ != 0 && !std::has_single_bit(far_seeks_)) return false;
     if (greater ? LeadingKeyAgainst(wanted) > 0 : LeadingKeyAgainst(wanted) >= 0) return false;
     for (int step = 0; step < kSeekAheadSteps; ++step) {
       MoveNext();
@@ -419,6 +428,7 @@ class StoreTable {
   std::array<WalkQuery, 6> seek_equal_, seek_greater_;          // by number of values
   std::map<std::string, std::unique_ptr<HeldStatement>> held_;  // this file number's walks
   HeldStatement* walk_ = nullptr;  // the walk whose last row is the current record
+  unsigned far_seeks_ = 0;         // seeks since the last one found just ahead
   Place place_ = Place::kNowhere;
   std::vector<std::string> keys_;  // the current record's key values
   long long rowid_ = 0;
