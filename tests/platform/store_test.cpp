@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -489,15 +490,29 @@ TEST_F(StoreTest, AWriteThatTheDiskRefusesIsReportedAndStoresNothing) {
   EXPECT_EQ(store.Count(1), 1);
 }
 
+// A writer in a child process, to be killed at a moment of the test's choosing; `work` writes
+// its progress to the pipe end it is given and does not return.
+struct ChildWriter {
+  pid_t pid = -1;
+  int acks = -1;  // the pipe end to read its progress from
+};
+ChildWriter StartWriter(const std::function<void(int acks)>& work) {
+  int ends[2];
+  if (::pipe(ends) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(ends[0]);
+    work(ends[1]);
+    ::_exit(1);
+  }
+  ::close(ends[1]);
+  return {pid, ends[0]};
+}
+
 // A walk left open between moves must not hold back a write made meanwhile, through any file
 // number: each is on disk when its call returns, even with the walk still to go on.
 TEST_F(StoreTest, AWriteDuringAWalkIsOnDiskWhenItsCallReturns) {
-  int acks[2];
-  ASSERT_EQ(::pipe(acks), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(acks[0]);
+  const ChildWriter child = StartWriter([&](int acks) {
     IndexedTableStore store(disks);
     Open(store, 1);
     Open(store, 2);
@@ -519,17 +534,15 @@ TEST_F(StoreTest, AWriteDuringAWalkIsOnDiskWhenItsCallReturns) {
     store.MoveFirst(1);
     store.MoveNext(1);
     char ack = 1;
-    if (::write(acks[1], &ack, 1) != 1) ::_exit(1);
-    ::pause();
-    ::_exit(1);
-  }
-  ::close(acks[1]);
+    if (::write(acks, &ack, 1) == 1) ::pause();
+  });
+  ASSERT_GE(child.pid, 0);
   char ack = 0;
-  ASSERT_EQ(::read(acks[0], &ack, 1), 1);
-  ::close(acks[0]);
-  ::kill(child, SIGKILL);
+  ASSERT_EQ(::read(child.acks, &ack, 1), 1);
+  ::close(child.acks);
+  ::kill(child.pid, SIGKILL);
   int status = 0;
-  ::waitpid(child, &status, 0);
+  ::waitpid(child.pid, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
 
   IndexedTableStore store(disks);
@@ -556,35 +569,31 @@ TEST_F(StoreTest, AKilledWriterLeavesEveryCommittedBatchAndAReadableDatabase) {
     IndexedTableStore store(disks);
     open(store);
   }
-  int acks[2];
-  ASSERT_EQ(::pipe(acks), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(acks[0]);
+  const ChildWriter child = StartWriter([&](int acks) {
     IndexedTableStore store(disks);
     open(store);
     for (int batch = 0;; ++batch) {
       store.BeginTransaction(1);
       for (int i = 0; i < kBatch; ++i) store.Insert(1, record(batch * kBatch + i));
       store.Commit(1);
-      if (::write(acks[1], &batch, sizeof batch) != sizeof batch) ::_exit(1);
+      if (::write(acks, &batch, sizeof batch) != sizeof batch) return;
     }
-  }
-  ::close(acks[1]);
+  });
+  ASSERT_GE(child.pid, 0);
+  const int acks = child.acks;
   // The kill comes at any moment of a batch.
   int acked = -1, batch = 0;
-  ASSERT_EQ(::read(acks[0], &batch, sizeof batch), sizeof batch);
+  ASSERT_EQ(::read(acks, &batch, sizeof batch), sizeof batch);
   const auto first = std::chrono::steady_clock::now();
-  ASSERT_EQ(::read(acks[0], &batch, sizeof batch), sizeof batch);
+  ASSERT_EQ(::read(acks, &batch, sizeof batch), sizeof batch);
   const auto one_batch = std::chrono::steady_clock::now() - first;
   acked = batch;
   std::this_thread::sleep_for(one_batch * (std::random_device()() % 100) / 100);
-  ::kill(child, SIGKILL);
+  ::kill(child.pid, SIGKILL);
   int status = 0;
-  ::waitpid(child, &status, 0);
-  while (::read(acks[0], &batch, sizeof batch) == sizeof batch) acked = batch;
-  ::close(acks[0]);
+  ::waitpid(child.pid, &status, 0);
+  while (::read(acks, &batch, sizeof batch) == sizeof batch) acked = batch;
+  ::close(acks);
   ASSERT_TRUE(WIFSIGNALED(status));
 
   IndexedTableStore store(disks);
