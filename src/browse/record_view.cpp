@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "lib/histograms/histogram_pages.h"
 #include "lib/masks/record_view_fields.h"
 #include "lib/qvtlib/adapter_file.h"
 #include "lib/records/mask_screen.h"
 #include "lib/records/plot_table.h"
-#include "lib/stand/histogram_screens.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
 
@@ -104,7 +104,8 @@ void RecordView::View(const PlotList& list, int row, ListPosition& position) {
   SetMaskSequence();
 
   const int count = list.Count();
-  Key key = pending_;
+  // Whatever key answered the prompt shows the chosen plot: the view has not moved yet.
+  Key key = key::kEnter;
   for (;;) {
     key_ = key;
     if (key == key::kEsc) return;
@@ -262,13 +263,8 @@ std::optional<int> RecordView::ShowHistograms() {
     machine_.DiscardKeys(15);
     machine_.WaitKey();
   }
-  const std::string_view title =
-      opened_from == kEstimateMask
-          ? "Q.V.T.         Particella stimata: BOSCO NORMALE  (n.a. / ha. sup.bosc.)"
-      : record_.Text(FRST(1)) == "COETANEA          "
-          ? "Q.V.T.         ISTOGRAMMA CUMULATIVO (n.a. / ha. s.b.)"
-          : kCumulativeWithCurveTitle;
-  DrawCumulativePage(machine_, record_, adapter_code_, kConsultationHistograms, {.title = title});
+  DrawCumulativePage(machine_, record_, adapter_code_, opened_from == kEstimateMask,
+                     kConsultationHistograms);
   machine_.DiscardKeys(15);
   key_ = machine_.WaitKey();
   return ReturnFromHistograms(opened_from);

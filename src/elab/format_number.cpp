@@ -11,8 +11,8 @@
 namespace qvt {
 namespace {
 
-// A part of the spec as a whole number: plain digits directly, anything else as a number is read.
-int SpecNumber(std::string_view text) {
+// A part of the number picture as a whole number: plain digits directly, anything else as read.
+int PictureNumber(std::string_view text) {
   int value = 0;
   for (char c : text) {
     if (c < '0' || c > '9' || value > 1000) return static_cast<int>(Nearest(Val(text)));
@@ -35,11 +35,11 @@ std::string FormatNumber(double value, std::string_view spec) {
   int width = 0;
   int decimals = 0;
   if (separator_at == std::string_view::npos) {
-    width = SpecNumber(spec);
+    width = PictureNumber(spec);
   } else {
     separator = std::string(1, spec[separator_at]);
-    width = SpecNumber(spec.substr(0, separator_at));
-    decimals = SpecNumber(spec.substr(separator_at + 1));
+    width = PictureNumber(spec.substr(0, separator_at));
+    decimals = PictureNumber(spec.substr(separator_at + 1));
   }
 
   std::string integer;

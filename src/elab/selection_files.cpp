@@ -64,6 +64,8 @@ SelectionFiles OpenSelectionFiles(Machine& machine, const SelectionFilesStyle& s
   ArmPauseKey(machine, style.pause);
   machine.SetScreenMode(0);
   TextScreen& screen = machine.screen();
+  // A new text mode prints on the whole screen again, whatever zone the last program kept.
+  screen.ResetPrintZone();
   screen.SetActivePage(0);
   screen.SetVisiblePage(0);
   screen.Locate(1, 1);

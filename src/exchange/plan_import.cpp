@@ -3,6 +3,8 @@
 // failure, or a process stopped half-way, stores none of it. A partial last record is reported
 // and never stored as a plot.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "exchange/exchange_programs.h"
 #include "lib/exchange/archive_tool_profiles.h"
@@ -18,6 +20,37 @@ namespace {
 using namespace plot;
 
 constexpr int kQuestionTone = 300;
+
+// Whether a plot of the file is already stored, so that it replaces the stored plot. A plan
+// with no plot in the table when the import starts can hold only the plots added since; while
+// the file's plot numbers rise (as every export writes them) each one is new, and no search is
+// needed. Otherwise the key is sought, and the sought plot is then the current record.
+class PlotKeySearch {
+ public:
+  PlotKeySearch(IndexedTableStore& store, const PlanRow& plan)
+      : store_(store), key_{std::string(plan.PIAS()), std::string(plan.REVP()), "", "", ""} {
+    store_.SeekEqual(kPlotTableFile, {key_[0], key_[1]});
+    plan_was_empty_ = store_.AtEnd(kPlotTableFile);
+  }
+
+  // `number` is the record's PlotNumber.
+  bool IsStored(const PlotRecord& record, const std::string& number) {
+    const bool new_number = number > highest_number_;
+    if (new_number) highest_number_ = number;
+    if (plan_was_empty_ && new_number) return false;
+    key_[2] = record.Text(PAR1);
+    key_[3] = record.Text(PAR2);
+    key_[4] = record.Text(SUBP);
+    store_.SeekEqual(kPlotTableFile, key_);
+    return !store_.AtEnd(kPlotTableFile);
+  }
+
+ private:
+  IndexedTableStore& store_;
+  std::vector<std::string> key_;  // PIAS REVP PAR1 PAR2 SUBP
+  bool plan_was_empty_ = false;
+  std::string highest_number_;  // of the plots met so far, as bytes compare
+};
 
 class PlanImport {
  public:
@@ -97,21 +130,19 @@ class PlanImport {
     screen_.SetColors(7, 0);
     try {
       StoreTransaction transaction(store_, kPlotTableFile);
+      PlotKeySearch search(store_, plan);
       int number = 0;
-      for (const PlotRecord& record : contents.plots) {
+      for (const std::string_view bytes : contents.plots) {
         ++number;
+        const PlotRecord record(bytes);
         if (record.Text(PIAS) != plan.PIAS() || record.Text(REVP) != plan.REVP()) continue;
-        store_.SeekEqual(
-            kPlotTableFile,
-            {std::string(plan.PIAS()), std::string(plan.REVP()), std::string(record.Text(PAR1)),
-             std::string(record.Text(PAR2)), std::string(record.Text(SUBP))});
-        if (store_.AtEnd(kPlotTableFile)) {
-          store_.Insert(kPlotTableFile, record.Bytes());
-        } else {
+        const std::string plot_number = record.PlotNumber();
+        if (search.IsStored(record, plot_number)) {
           store_.Update(kPlotTableFile, record.Bytes());
+        } else {
+          store_.Insert(kPlotTableFile, record.Bytes());
         }
-        PrintListingLine(machine_, number, record.PlanCode(), record.PlotNumber(),
-                         record.Text(LOCA));
+        PrintListingLine(machine_, number, record.PlanCode(), plot_number, record.Text(LOCA));
         machine_.CheckTraps();
       }
       transaction.Commit();

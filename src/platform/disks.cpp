@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "platform/errors.h"
 #include "platform/text.h"
@@ -234,10 +234,16 @@ std::string Disks::ReadArgument(std::string_view path) const {
 std::string Disks::ReadAt(const fs::path& target, std::string_view path) const {
   std::ifstream in(target, std::ios::binary);
   if (!in) throw FileError(std::string(path), Reason(errno ? errno : ENOENT));
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
+  // Read in large pieces into room for the whole file: a plan file can hold 180 MB.
+  std::string bytes;
+  std::error_code error;
+  if (const std::uintmax_t size = fs::file_size(target, error); !error) bytes.reserve(size);
+  std::array<char, 1 << 16> piece;
+  while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+    bytes.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) throw FileError(std::string(path), "errore di lettura");
-  return buffer.str();
+  return bytes;
 }
 
 void Disks::CheckRoom(std::string_view path, const fs::path& target, std::uint64_t new_size) const {

@@ -1,13 +1,17 @@
 // The record store as a thin cursor over SQLite. A table keeps each record whole in one blob,
 // and each layout column is a virtual generated column (a substring of the blob), so that
 // indexes are SQLite indexes over those columns and compare as bytes (BINARY collation). A file
-// number's position is the current record's key values and rowid: every move is an indexed
-// search from there, so that it stays right whatever was written since.
+// number's position is the current record's key values and rowid: a move is an indexed search
+// from there, so that it stays right whatever was written since. Moving on is a walk: the search
+// for the next record is left open and stepped again by the following moves (and by seeks just
+// ahead), as long as nothing has been written meanwhile.
 #include "platform/store.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
+#include <compare>
 #include <optional>
 
 #include "platform/cp437.h"
@@ -28,6 +32,10 @@ namespace {
 
 // Where a file number stands.
 enum class Place { kNowhere, kRecord, kBegin, kEnd };
+
+// A seek of a key just ahead of the current record, as a walk over a list of keys in key order
+// makes, first tries this many steps forward.
+constexpr int kSeekAheadSteps = 4;
 
 }  // namespace
 
@@ -73,35 +81,34 @@ class StoreTable {
   void Seek(const std::vector<std::string>& values, bool greater) {
     if (index_.empty()) Fail("nessun indice scelto per la ricerca");
     if (values.size() > key_.size()) Fail("troppi valori per l'indice " + index_);
-    StoreStatement*& prepared = (greater ? seek_greater_ : seek_equal_)[values.size()];
-    if (prepared == nullptr) {
-      std::string sql = select_;
-      if (greater && !values.empty()) {
-        sql += " WHERE (" + KeyList(values.size(), false) + ") > (" + Marks(values.size()) + ")";
-      } else if (!values.empty()) {
-        sql += " WHERE " + SameKey(values.size());
-        sql.resize(sql.size() - 5);  // the last " AND "
-      }
-      prepared = &db_->Cached(sql + order_up_ + " LIMIT 1");
+    std::vector<std::string> wanted;
+    for (std::size_t i = 0; i < values.size(); ++i) wanted.push_back(Padded(values[i], key_[i]));
+    if (SeekAhead(wanted, greater)) {
+      far_seeks_ = 0;
+      return;
     }
-    StoreStatement& query = prepared->Restart();
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      query.BindText(static_cast<int>(i + 1), Padded(values[i], key_[i]));
-    }
-    Land(query, Place::kEnd);
+    ++far_seeks_;
+    Find(wanted, greater);
   }
 
-  void MoveFirst() { Land(Prepared(first_), Place::kEnd); }
+  void MoveFirst() { Find({}, false); }
   void MoveLast() { Land(Prepared(last_), Place::kBegin); }
 
   // The next record is one with the same key and a larger rowid, or else the first with a
   // greater key: indexed searches both, however many records share the key. In a unique index
-  // no other record has the key, unless a write came since it was read.
+  // no other record has the key, unless a write came since it was read. A walk that still
+  // stands on the current record simply steps on.
   void MoveNext() {
     if (place_ == Place::kEnd) return;
     if (place_ != Place::kRecord) return MoveFirst();
-    if (MayShareKey() && Land(BindPosition(Prepared(next_same_)), Place::kEnd)) return;
-    if (!key_.empty()) Land(BindPosition(Prepared(next_greater_)), Place::kEnd);
+    if (!Walking()) BindPosition(StartWalk(MayShareKey() ? same_key_ : greater_key_));
+    const bool same_key = walk_ == same_key_.statement;
+    if (StepWalk()) return;
+    if (same_key && !key_.empty()) {
+      BindPosition(StartWalk(greater_key_));
+      if (StepWalk()) return;
+    }
+    StopAt(Place::kEnd);
   }
 
   void MovePrevious() {
@@ -197,6 +204,7 @@ class StoreTable {
   // The queries of an order: key columns then rowid, so that equal keys keep a fixed order.
   // Each query also reads the record, which the table row gives at no extra cost.
   void SetOrder(std::string index, std::vector<int> key, bool unique) {
+    StopAt(Place::kNowhere);
     index_ = std::move(index);
     key_ = std::move(key);
     unique_ = unique;
@@ -213,20 +221,16 @@ class StoreTable {
     order_down += "rowid DESC";
     const std::string same = " WHERE " + SameKey(key_.size());
     const std::string keys = "(" + KeyList(key_.size(), false) + ")";
-    first_ = {select_ + order_up_ + " LIMIT 1", nullptr};
     last_ = {select_ + order_down + " LIMIT 1", nullptr};
-    next_same_ = {select_ + same + "rowid > " + rowid_mark + " ORDER BY rowid LIMIT 1", nullptr};
+    same_key_ = {select_ + same + "rowid > " + rowid_mark + " ORDER BY rowid"};
     previous_same_ = {select_ + same + "rowid < " + rowid_mark + " ORDER BY rowid DESC LIMIT 1",
                       nullptr};
-    next_greater_ = {
-        select_ + " WHERE " + keys + " > (" + Marks(key_.size()) + ")" + order_up_ + " LIMIT 1",
-        nullptr};
+    greater_key_ = {select_ + " WHERE " + keys + " > (" + Marks(key_.size()) + ")" + order_up_};
     previous_greater_ = {
         select_ + " WHERE " + keys + " < (" + Marks(key_.size()) + ")" + order_down + " LIMIT 1",
         nullptr};
-    seek_equal_.fill(nullptr);
-    seek_greater_.fill(nullptr);
-    place_ = Place::kNowhere;
+    seek_equal_ = {};
+    seek_greater_ = {};
     keys_.clear();
   }
 
@@ -276,10 +280,18 @@ class StoreTable {
   // Takes the query's one row as the new position, or `missing` when it found none (the
   // position is kept for a second try until then); true when it found a record.
   bool Land(StoreStatement& query, Place missing) {
+    EndWalk();
     if (!query.Step()) {
       place_ = missing;
       return false;
     }
+    Take(query);
+    query.Reset();
+    return true;
+  }
+
+  // The row the query stands on becomes the current record.
+  void Take(const StoreStatement& query) {
     rowid_ = query.Int(0);
     record_ = query.Bytes(1);
     record_version_ = db_->Version();
@@ -288,9 +300,101 @@ class StoreTable {
       keys_[i] = record_.substr(static_cast<std::size_t>(offsets_[key_[i]]),
                                 static_cast<std::size_t>(layout_.columns[key_[i]].width));
     }
-    query.Reset();
     place_ = Place::kRecord;
+  }
+
+  // The first record whose leading key columns are at or after the wanted values (strictly
+  // after, for `greater`), found as the start of a walk: every record after it in the order
+  // satisfies the search too, so the walk's next rows are the next records.
+  void Find(const std::vector<std::string>& wanted, bool greater) {
+    WalkQuery& query = (greater ? seek_greater_ : seek_equal_)[wanted.size()];
+    if (query.sql.empty()) {
+      query.sql = select_;
+      if (!wanted.empty()) {
+        query.sql += " WHERE (" + KeyList(wanted.size(), false) + (greater ? ") > (" : ") >= (") +
+                     Marks(wanted.size()) + ")";
+      }
+      query.sql += order_up_;
+    }
+    StoreStatement& walk = StartWalk(query);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+      walk.BindText(static_cast<int>(i + 1), wanted[i]);
+    }
+    if (!StepWalk() || (!greater && LeadingKeyAgainst(wanted) != 0)) StopAt(Place::kEnd);
+  }
+
+  // A seek a little ahead of the current record, as a pass over a list of keys in key order
+  // makes, steps the walk on to it: every record before the current one has a key no greater,
+  // so the first that matches comes after it. False, for the indexed search, when the walk has
+  // lost its place or the key is not that near. Each step may read a page, so after seeks that
+  // went further the try is made only at the 1st, 2nd, 4th, 8th... of them: seeks in no order
+  // pay next to nothing for it.
+  bool SeekAhead(const std::vector<std::string>& wanted, bool greater) {
+    if (wanted.empty() || !Walking()) return false;
+    if (far_seeks_ != 0 && !std::has_single_bit(far_seeks_)) return false;
+    if (greater ? LeadingKeyAgainst(wanted) > 0 : LeadingKeyAgainst(wanted) >= 0) return false;
+    for (int step = 0; step < kSeekAheadSteps; ++step) {
+      MoveNext();
+      if (place_ != Place::kRecord) return true;
+      const auto order = LeadingKeyAgainst(wanted);
+      if (greater ? order > 0 : order == 0) return true;
+      if (order > 0) {  // past the key: no record has it
+        StopAt(Place::kEnd);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The current record's first key columns against the values, compared as bytes.
+  std::strong_ordering LeadingKeyAgainst(const std::vector<std::string>& values) const {
+    return std::lexicographical_compare_three_way(
+        keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(values.size()), values.begin(),
+        values.end());
+  }
+
+  // A walk's query, prepared on first use and kept by this file number alone, since a walk is
+  // left open between calls.
+  struct WalkQuery {
+    std::string sql;
+    HeldStatement* statement = nullptr;
+  };
+  StoreStatement& StartWalk(WalkQuery& query) {
+    EndWalk();
+    if (query.statement == nullptr) {
+      std::unique_ptr<HeldStatement>& held = held_[query.sql];
+      if (!held) held = std::make_unique<HeldStatement>(*db_, query.sql);
+      query.statement = held.get();
+    }
+    walk_ = query.statement;
+    return walk_->Restart();
+  }
+
+  // The walk goes on only from the row it last gave, while that is the current record as it
+  // was read: any other move ends it, and a write or a transaction step resets it.
+  bool Walking() const {
+    return walk_ != nullptr && place_ == Place::kRecord && record_version_ == db_->Version() &&
+           walk_->Pending();
+  }
+
+  // False, with the walk ended, when it has no more rows.
+  bool StepWalk() {
+    if (!walk_->Step()) {
+      walk_ = nullptr;
+      return false;
+    }
+    Take(*walk_);
     return true;
+  }
+
+  void EndWalk() {
+    if (walk_ != nullptr) walk_->Reset();
+    walk_ = nullptr;
+  }
+
+  void StopAt(Place place) {
+    EndWalk();
+    place_ = place;
   }
 
   bool MayShareKey() const { return !unique_ || record_version_ != db_->Version(); }
@@ -319,8 +423,12 @@ class StoreTable {
   std::vector<int> key_;  // layout columns of the current index
   bool unique_ = false;
   std::string select_, order_up_;
-  Query by_rowid_, first_, last_, next_same_, previous_same_, next_greater_, previous_greater_;
-  std::array<StoreStatement*, 6> seek_equal_{}, seek_greater_{};  // by number of values
+  Query by_rowid_, last_, previous_same_, previous_greater_;
+  WalkQuery same_key_, greater_key_;                            // the searches for the next record
+  std::array<WalkQuery, 6> seek_equal_, seek_greater_;          // by number of values
+  std::map<std::string, std::unique_ptr<HeldStatement>> held_;  // this file number's walks
+  HeldStatement* walk_ = nullptr;  // the walk whose last row is the current record
+  unsigned far_seeks_ = 0;         // seeks since the last one found just ahead
   Place place_ = Place::kNowhere;
   std::vector<std::string> keys_;  // the current record's key values
   long long rowid_ = 0;

@@ -112,6 +112,13 @@ long long StoreStatement::Int(int column) const { return sqlite3_column_int64(st
 
 void StoreStatement::Reset() { sqlite3_reset(statement_); }
 
+HeldStatement::HeldStatement(StoreDatabase& database, std::string_view sql)
+    : StoreStatement(database, sql), held_by_(database) {
+  held_by_.held_.push_back(this);
+}
+
+HeldStatement::~HeldStatement() { std::erase(held_by_.held_, this); }
+
 StoreDatabase::StoreDatabase(std::filesystem::path path, std::string name, Options options)
     : path_(std::move(path)), name_(std::move(name)) {
   // No count of SQLite's memory: it costs a lock at every allocation. Set before first use.
@@ -149,7 +156,17 @@ StoreDatabase::~StoreDatabase() {
   sqlite3_close(db_);
 }
 
+void StoreDatabase::Changed() {
+  ++version_;
+  EndHeldReads();
+}
+
+void StoreDatabase::EndHeldReads() {
+  for (HeldStatement* held : held_) held->Reset();
+}
+
 void StoreDatabase::Execute(std::string_view sql) {
+  EndHeldReads();
   const int code = sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) Fail(sqlite3_extended_errcode(db_));
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qvt {
 
@@ -46,6 +47,22 @@ class StoreStatement {
   int last_code_ = SQLITE_OK;
 };
 
+// A read that its owner leaves part-way between calls, to go on stepping it later (a walk along
+// an order). A pending read keeps its tables in use: SQLite will not drop a table or an index
+// under it, a rollback aborts it, and by SQLite's documented rule an implicit transaction ends
+// only with its last running statement. So the database ends its held reads before each write
+// (Changed) and each Execute, and the owner finds the statement no longer Pending.
+class HeldStatement : public StoreStatement {
+ public:
+  HeldStatement(StoreDatabase& database, std::string_view sql);
+  ~HeldStatement();
+  // True between a step that gave a row and the end of the run or a reset.
+  bool Pending() const { return sqlite3_stmt_busy(handle()) != 0; }
+
+ private:
+  StoreDatabase& held_by_;
+};
+
 // One open database file.
 class StoreDatabase {
  public:
@@ -63,7 +80,8 @@ class StoreDatabase {
   const std::string& name() const { return name_; }
   sqlite3* handle() const { return db_; }
 
-  // Runs SQL without parameters or results (schema, pragmas, transaction control).
+  // Runs SQL without parameters or results (schema, pragmas, transaction control). Ends the
+  // held reads first.
   void Execute(std::string_view sql);
   // A statement prepared once and kept for the life of the connection.
   StoreStatement& Cached(const std::string& sql);
@@ -72,18 +90,23 @@ class StoreDatabase {
   long long QueryInt(std::string_view sql);
 
   // Counts the changes made through the connection (writes and rollbacks), so that a record
-  // read before the count last moved is known to be possibly out of date.
+  // read before the count last moved is known to be possibly out of date. Changed comes before
+  // each write, and ends the held reads.
   std::uint64_t Version() const { return version_; }
-  void Changed() { ++version_; }
+  void Changed();
 
   // Throws the StoreError for a SQLite result code.
   [[noreturn]] void Fail(int code) const;
 
  private:
+  friend class HeldStatement;
+  void EndHeldReads();
+
   std::filesystem::path path_;
   std::string name_;
   sqlite3* db_ = nullptr;
   std::map<std::string, std::unique_ptr<StoreStatement>> cache_;
+  std::vector<HeldStatement*> held_;
   std::uint64_t version_ = 0;
 };
 

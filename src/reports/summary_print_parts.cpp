@@ -61,6 +61,7 @@ Next RunSummaryPrintParts(Machine& machine, std::string_view) {
   }
   channel.Finish();
   machine.CloseAllFiles();
+  machine.screen().ResetPrintZone();  // the menu prints on the whole screen
   return Next::Program("MENU0QVT");
 }
 

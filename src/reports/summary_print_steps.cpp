@@ -1,5 +1,6 @@
 #include "reports/summary_print_steps.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/text.h"
@@ -25,7 +26,11 @@ void ShowStopHint(Machine& machine) {
   TextScreen& screen = machine.screen();
   screen.Put(kRows, 1, kStopHint, Attribute(0, 7));
   screen.SetColors(7, 0);
+  // The questions scroll above the hint from where the dialog left the cursor.
+  const int row = screen.CursorRow();
+  const int column = screen.CursorColumn();
   screen.SetPrintZone(1, kRows - 1);
+  screen.Locate(std::min(row, kRows - 1), column);
 }
 
 bool AskPagePrint(Machine& machine, std::string_view title, bool first) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/archive_fixture.h"
+#include "programs.h"
 
 namespace qvt {
 namespace {
@@ -93,9 +94,21 @@ TEST_F(RevisionExtractionTest, AnEmptyPlanOrARefusedOverwriteWritesNothing) {
   EXPECT_FALSE(pc.home.Exists(std::string(kData) + "P014_2.DAT"));
 }
 
+// Row `row` (from 1) of a page kept at the shell key.
+std::string RowOf(const std::string& page, int row) {
+  std::size_t begin = 0;
+  for (int r = 1; r < row && begin != std::string::npos; ++r) {
+    begin = page.find('\n', begin);
+    if (begin != std::string::npos) ++begin;
+  }
+  if (begin == std::string::npos) return "";
+  return page.substr(begin, page.find('\n', begin) - begin);
+}
+
 // A revision the whole way, from the archive menu: the new plan code in the plan list, the
 // extraction under it, the import of the file, the plots of the new plan walked by the database
-// check, and the code list of F2 showing the new plan.
+// check; then, from the main menu, the consultation of the new plan's plots, and F2 in the
+// high-forest entry showing the new plan among the plans of the code list.
 TEST_F(RevisionExtractionTest, ARevisionGoesTheWholeWay) {
   const std::vector<PlotRecord> plots = {CompletePlot("001_1", "10010", "Valle Scura"),
                                          CompletePlot("001_1", "10020", "Costa del Faggio")};
@@ -121,6 +134,30 @@ TEST_F(RevisionExtractionTest, ARevisionGoesTheWholeWay) {
               HasSubstr("001_2" + std::string(9, ' ') + "10020"));  // walked without a complaint
   EXPECT_THAT(pc.Page(1), Not(HasSubstr("INESISTENTE")));
   EXPECT_THAT(pc.Page(1), HasSubstr("Fine database: controllo esaurito"));
+
+  // The main menu, as the system has it: entry 4, the consultation; the plan window opens on
+  // the configured 001_1, and the new plan follows it.
+  pc.UsePrograms(AllPrograms());
+  pc.console.Type("{Down}{Down}{Down}{Enter}S");
+  pc.console.Type("{Down}{Enter}{F10}");  // the plots of 001_2
+  pc.console.Type("{Enter}{F10}");        // the first one on mask F1
+  pc.console.Type("{Esc}{Esc}{Esc}");     // list, plans, menu
+  // Entry 2, the high-forest entry: F2 on the plan code, the viewer's shell key, out again.
+  pc.console.Type("{Down}{Enter}S{F2}{F12}{Esc}{Esc}S");
+  pc.console.Type("{Esc}S");  // the main menu ends
+  EXPECT_EQ(pc.Run("MENU0QVT"), 0);
+  ASSERT_EQ(pc.pages.size(), 5u);
+  const std::string& list = pc.pages[2];
+  EXPECT_THAT(list, HasSubstr("001_2  10010"));
+  EXPECT_THAT(list, HasSubstr("001_2  10020"));
+  EXPECT_THAT(list, Not(HasSubstr("001_1  ")));
+  const std::string& f1 = pc.pages[3];
+  EXPECT_THAT(RowOf(f1, 4), HasSubstr("Piano di assestamento n. 001_2"));
+  EXPECT_THAT(RowOf(f1, 4), HasSubstr("Particella n. 10010"));
+  EXPECT_THAT(RowOf(f1, 7), HasSubstr("Località Valle Scura"));
+  EXPECT_THAT(RowOf(f1, 13), HasSubstr("Struttura DISETANEO"));
+  EXPECT_THAT(RowOf(f1, 24), HasSubstr("maschera F1"));
+  EXPECT_THAT(pc.pages[4], HasSubstr("001_2     Faggeto Alto seconda revisione"));
 }
 
 }  // namespace

@@ -243,6 +243,18 @@ TEST_F(PlotConsultationTest, TheViewWalksTheTableAndAPlotThatIsGoneIsNotShown) {
   EXPECT_EQ(shots[6].At(4, 74, 5), "10020");
 }
 
+TEST_F(PlotConsultationTest, AnyKeyAtThePromptShowsTheChosenPlot) {
+  StorePlots(pc.machine, {TestPlot("101_1", "10010", "4", "Valle Scura")});
+  pc.console.Type("{Enter}{Enter}x{Esc}");  // the one plot is the last: " ULTIMO RECORD "
+  pc.console.Type("{Enter}x{F10}");  // the prompt first, answered with a key that is no Enter
+  pc.console.Type("x{Esc}{Esc}{Esc}");
+  EXPECT_EQ(pc.Run("CONSPQVT"), 0);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].At(4, 74, 5), "10010");
+  EXPECT_EQ(shots[0].At(7, 12, 11), "Valle Scura");
+  EXPECT_EQ(shots[0].At(1, 66, 15), " ULTIMO RECORD ");
+}
+
 TEST_F(PlotConsultationTest, KeysTypedDuringTheStartAreDroppedAndTheMenuFindsTheTablesOpen) {
   StorePlots(pc.machine, {TestPlot("101_1", "10010", "1", "Valle Scura")});
   std::string ahead;

@@ -24,6 +24,7 @@ using namespace plot;
 using ::testing::ElementsAre;
 using testing::FieldText;
 using ::testing::HasSubstr;
+using testing::ReadCsv;
 using testing::TestPc;
 
 std::string g_screen_at_menu;
@@ -178,43 +179,6 @@ PlotRecord Estimate() {
                {VATP, "00000100"}});
 }
 
-// A standard reader of comma-separated values (RFC 4180): quoted fields may hold commas,
-// doubled quotes and line ends; records end with CR LF.
-std::vector<std::vector<std::string>> ReadCsv(std::string_view text) {
-  std::vector<std::vector<std::string>> records;
-  std::vector<std::string> record;
-  std::string field;
-  bool quoted = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        field += c;
-      }
-    } else if (c == '"' && field.empty()) {
-      quoted = true;
-    } else if (c == ',') {
-      record.push_back(std::move(field));
-      field.clear();
-    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      record.push_back(std::move(field));
-      field.clear();
-      records.push_back(std::move(record));
-      record.clear();
-      ++i;
-    } else {
-      field += c;
-    }
-  }
-  EXPECT_TRUE(field.empty() && record.empty()) << "the file does not end with CR LF";
-  return records;
-}
-
 std::vector<std::string> Lines(std::string_view text) { return SplitTextLines(text); }
 
 class TablesProgramTest : public ::testing::Test {
@@ -311,6 +275,18 @@ TEST_F(TablesProgramTest, PrintRunOnTheTextFilePrintsThePageTheTableAndFillsTheP
   // Five rows and three lines of totals: blank lines 8 to 66 fill the page.
   EXPECT_EQ(static_cast<int>(lines.size()), first_row + 8 + 59);
   EXPECT_EQ(lines.back(), " ");
+}
+
+// After the summary print, which prints above the stop hint of row 25, the first question
+// stands on a screen cleared to its last row.
+TEST_F(TablesProgramTest, TheFirstQuestionClearsTheWholeScreenAfterThePrint) {
+  pc.machine.screen().SetPrintZone(1, kRows - 1);
+  pc.machine.screen().Put(kRows, 1, "BATTERE ESC PER FERMARE LA STAMPA", Attribute(0, 7));
+  std::string last_row;
+  pc.machine.ArmTrap("q", [&] { last_row = pc.Row(kRows); });
+  pc.console.Type("qvx");
+  EXPECT_EQ(pc.Run("TABPAQVT"), 0);
+  EXPECT_EQ(last_row, std::string(kColumns, ' '));
 }
 
 TEST_F(TablesProgramTest, TheSpreadsheetFilesHoldEveryFoundPlot) {

@@ -139,6 +139,23 @@ TEST(PlanExchange, ImportReplacesWholePlotsSkipsOtherPlansAndReportsAPartialReco
   EXPECT_THAT(home.pages[0], HasSubstr("ULTIMO RECORD INCOMPLETO (100 bytes) NON IMPORTATO"));
 }
 
+// A plan with no plots yet: a plot number that comes again, right after itself or after a
+// lower one, replaces the plot stored from earlier in the same file.
+TEST(PlanExchange, APlotNumberThatComesAgainInTheFileReplacesTheEarlierPlot) {
+  ExchangePc home;
+  StorePlots(home.pc.machine, {kNeighbourBefore, kNeighbourAfter});
+  const PlotRecord first = TestPlot("101_1", "A0020", "1", "Prima");
+  const PlotRecord lower = TestPlot("101_1", "A0010", "1", "Bassa");
+  const PlotRecord again = TestPlot("101_1", "A0020", "2", "Ancora");
+  const PlotRecord higher = TestPlot("101_1", "B0030", "1", "Alta");
+  const PlotRecord twice = TestPlot("101_1", "B0030", "4", "Due volte");
+  home.WriteData("P101_1.DAT", PlanExportFileBytes({first, lower, again, higher, twice}));
+  home.pc.console.Type(kImportFromData);
+  EXPECT_EQ(home.pc.Run("IMPORQVT"), 0);
+  EXPECT_EQ(home.StoredRecords(),
+            BytesOf({kNeighbourBefore, lower, again, twice, kNeighbourAfter}));
+}
+
 TEST(PlanExchange, AFailureOfTheStoreDuringTheImportStoresNone) {
   ExchangePc home;
   StorePlots(home.pc.machine, {kNeighbourBefore});

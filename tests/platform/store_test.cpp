@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -145,15 +146,26 @@ TEST_F(StoreTest, CursorAgreesWithASortedModelOverARandomRunOnTwoFileNumbers) {
     return value;
   };
 
-  int records_seen = 0, refused = 0;
-  for (int step = 0; step < 4000; ++step) {
-    const int f = pick(2);
+  // Seeks on some leading columns of the file number's index, values possibly short.
+  auto seek = [&](int f, const std::vector<std::string>& values, bool greater) {
+    const auto columns = Model::Columns(index_of[f]);
+    std::vector<std::string> wanted;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      wanted.push_back(padded(values[i], columns[i].width));
+    }
+    greater ? store.SeekGreater(f + 1, values) : store.SeekEqual(f + 1, values);
+    Land(model, index_of[f], cursors[f], true, [&](const auto& key) {
+      const std::vector<std::string> leading(key.begin(), key.begin() + wanted.size());
+      return greater ? leading > wanted : leading == wanted;
+    });
+  };
+
+  int records_seen = 0, refused = 0, near_seeks = 0;
+  auto act = [&](int f, int action) {
     const int file = f + 1;
     ModelCursor& cursor = cursors[f];
     const int index = index_of[f];
     const auto current = model.Current(cursor);
-    const int action = pick(13);
-    SCOPED_TRACE("step " + std::to_string(step) + " action " + std::to_string(action));
     switch (action) {
       case 0:
       case 1: {  // insert, sometimes a duplicate of the unique key
@@ -194,20 +206,12 @@ TEST_F(StoreTest, CursorAgreesWithASortedModelOverARandomRunOnTwoFileNumbers) {
         break;
       }
       case 4:
-      case 5: {  // seek equal or greater on some leading columns, values possibly short
-        const bool greater = action == 5;
+      case 5: {  // seek equal or greater
         const auto columns = Model::Columns(index);
-        std::vector<std::string> values, wanted;
+        std::vector<std::string> values;
         const int count = 1 + pick(static_cast<int>(columns.size()));
-        for (int i = 0; i < count; ++i) {
-          values.push_back(text(pick(columns[i].width + 1)));
-          wanted.push_back(padded(values[i], columns[i].width));
-        }
-        greater ? store.SeekGreater(file, values) : store.SeekEqual(file, values);
-        Land(model, index, cursor, true, [&](const auto& key) {
-          const std::vector<std::string> leading(key.begin(), key.begin() + count);
-          return greater ? leading > wanted : leading == wanted;
-        });
+        for (int i = 0; i < count; ++i) values.push_back(text(pick(columns[i].width + 1)));
+        seek(f, values, action == 5);
         break;
       }
       case 6:
@@ -247,11 +251,34 @@ TEST_F(StoreTest, CursorAgreesWithASortedModelOverARandomRunOnTwoFileNumbers) {
       case 12:
         ASSERT_EQ(store.Count(file), static_cast<long long>(model.records.size()));
         break;
+      case 13: {  // seek a key a few records ahead, or one just beside it, as a list pass does
+        const auto sorted = model.Sorted(index);
+        std::size_t at = 0;
+        while (at < sorted.size() && cursor.place == ModelCursor::kRecord &&
+               sorted[at].first <= cursor.key) {
+          ++at;
+        }
+        if (cursor.place == ModelCursor::kEnd) at = sorted.size();
+        std::vector<std::string> values;
+        if (at + 6 < sorted.size()) {
+          values = sorted[at + static_cast<std::size_t>(pick(6))].first;
+          values.pop_back();  // the insertion number
+          values.resize(1 + static_cast<std::size_t>(pick(static_cast<int>(values.size()))));
+          if (pick(4) == 0) values.back().back() = alphabet[pick(5)];
+          ++near_seeks;
+        } else {
+          values = {text(1)};
+        }
+        seek(f, values, pick(3) == 0);
+        break;
+      }
     }
-    ASSERT_EQ(store.AtEnd(file), cursor.place == ModelCursor::kEnd);
-    ASSERT_EQ(store.AtBegin(file), cursor.place == ModelCursor::kBegin);
-    // The other file number's record may have gone through this one.
+  };
+  auto check = [&] {
     for (int g = 0; g < 2; ++g) {
+      ASSERT_EQ(store.AtEnd(g + 1), cursors[g].place == ModelCursor::kEnd);
+      ASSERT_EQ(store.AtBegin(g + 1), cursors[g].place == ModelCursor::kBegin);
+      // The other file number's record may have gone through this one.
       const auto number = model.Current(cursors[g]);
       if (number) {
         ASSERT_EQ(store.Retrieve(g + 1), model.records.at(*number));
@@ -260,10 +287,44 @@ TEST_F(StoreTest, CursorAgreesWithASortedModelOverARandomRunOnTwoFileNumbers) {
         ASSERT_THROW(store.Retrieve(g + 1), StoreError);
       }
     }
+  };
+
+  for (int i = 0; i < 80; ++i) act(0, 0);  // so that runs of moves have room
+  for (int step = 0; step < 4000; ++step) {
+    const int f = pick(2);
+    if (pick(15) != 0) {
+      const int action = pick(13);
+      SCOPED_TRACE("step " + std::to_string(step) + " action " + std::to_string(action));
+      act(f, action);
+      check();
+      if (HasFatalFailure()) return;
+      continue;
+    }
+    // A long run of moves (or seeks just ahead) one way, and now and then a write or a
+    // transaction step through the other file number.
+    const bool forward = pick(4) != 0;
+    bool in_transaction = false;
+    for (int move = 0, moves = 10 + pick(40); move < moves; ++move) {
+      SCOPED_TRACE("step " + std::to_string(step) + " move " + std::to_string(move));
+      const int chance = pick(12);
+      if (chance == 0) {
+        act(1 - f, 2 * pick(2) + pick(2));  // insert, update or delete
+      } else if (chance == 1) {
+        in_transaction ? store.Commit(2 - f) : store.BeginTransaction(2 - f);
+        in_transaction = !in_transaction;
+      } else {
+        const bool at_end = store.AtEnd(f + 1) || store.AtBegin(f + 1);
+        act(f, at_end ? (forward ? 9 : 10) : !forward ? 8 : chance < 5 ? 13 : 6);
+      }
+      check();
+      if (HasFatalFailure()) return;
+    }
+    if (in_transaction) store.Commit(2 - f);
   }
   EXPECT_GT(model.records.size(), 25u);
   EXPECT_GT(refused, 100);
-  EXPECT_GT(records_seen, 2000);
+  EXPECT_GT(records_seen, 10000);
+  EXPECT_GT(near_seeks, 1000);
 }
 
 TEST_F(StoreTest, ShortValuesArePaddedWithBlanksAndNulSortsBelowEverything) {
@@ -429,6 +490,69 @@ TEST_F(StoreTest, AWriteThatTheDiskRefusesIsReportedAndStoresNothing) {
   EXPECT_EQ(store.Count(1), 1);
 }
 
+// A writer in a child process, to be killed at a moment of the test's choosing; `work` writes
+// its progress to the pipe end it is given and does not return.
+struct ChildWriter {
+  pid_t pid = -1;
+  int acks = -1;  // the pipe end to read its progress from
+};
+ChildWriter StartWriter(const std::function<void(int acks)>& work) {
+  int ends[2];
+  if (::pipe(ends) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(ends[0]);
+    work(ends[1]);
+    ::_exit(1);
+  }
+  ::close(ends[1]);
+  return {pid, ends[0]};
+}
+
+// A walk left open between moves must not hold back a write made meanwhile, through any file
+// number: each is on disk when its call returns, even with the walk still to go on.
+TEST_F(StoreTest, AWriteDuringAWalkIsOnDiskWhenItsCallReturns) {
+  const ChildWriter child = StartWriter([&](int acks) {
+    IndexedTableStore store(disks);
+    Open(store, 1);
+    Open(store, 2);
+    for (const std::string record : {"A01aaaaa", "A02bbbbb", "A03ccccc", "A04ddddd"}) {
+      store.Insert(1, record);
+    }
+    store.SetIndex(1, "Ind");
+    store.SetIndex(2, "Ind");
+    store.MoveFirst(1);
+    store.MoveNext(1);
+    store.Insert(2, "B01eeeee");
+    store.MoveNext(1);
+    store.SeekEqual(2, {"A", "04"});
+    store.Update(2, "A04DDDDD");
+    store.MoveNext(1);
+    store.MoveNext(1);
+    store.SeekEqual(2, {"A", "01"});
+    store.Delete(2);
+    store.MoveFirst(1);
+    store.MoveNext(1);
+    char ack = 1;
+    if (::write(acks, &ack, 1) == 1) ::pause();
+  });
+  ASSERT_GE(child.pid, 0);
+  char ack = 0;
+  ASSERT_EQ(::read(child.acks, &ack, 1), 1);
+  ::close(child.acks);
+  ::kill(child.pid, SIGKILL);
+  int status = 0;
+  ::waitpid(child.pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  IndexedTableStore store(disks);
+  Open(store, 1);
+  store.SetIndex(1, "Ind");
+  std::vector<std::string> records;
+  for (store.MoveFirst(1); !store.AtEnd(1); store.MoveNext(1)) records.push_back(store.Retrieve(1));
+  EXPECT_THAT(records, ::testing::ElementsAre("A02bbbbb", "A03ccccc", "A04DDDDD", "B01eeeee"));
+}
+
 // Batches larger than SQLite's page cache, so that a batch reaches the file before its commit
 // and a kill in the middle of one tests the journal.
 TEST_F(StoreTest, AKilledWriterLeavesEveryCommittedBatchAndAReadableDatabase) {
@@ -445,35 +569,31 @@ TEST_F(StoreTest, AKilledWriterLeavesEveryCommittedBatchAndAReadableDatabase) {
     IndexedTableStore store(disks);
     open(store);
   }
-  int acks[2];
-  ASSERT_EQ(::pipe(acks), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(acks[0]);
+  const ChildWriter child = StartWriter([&](int acks) {
     IndexedTableStore store(disks);
     open(store);
     for (int batch = 0;; ++batch) {
       store.BeginTransaction(1);
       for (int i = 0; i < kBatch; ++i) store.Insert(1, record(batch * kBatch + i));
       store.Commit(1);
-      if (::write(acks[1], &batch, sizeof batch) != sizeof batch) ::_exit(1);
+      if (::write(acks, &batch, sizeof batch) != sizeof batch) return;
     }
-  }
-  ::close(acks[1]);
+  });
+  ASSERT_GE(child.pid, 0);
+  const int acks = child.acks;
   // The kill comes at any moment of a batch.
   int acked = -1, batch = 0;
-  ASSERT_EQ(::read(acks[0], &batch, sizeof batch), sizeof batch);
+  ASSERT_EQ(::read(acks, &batch, sizeof batch), sizeof batch);
   const auto first = std::chrono::steady_clock::now();
-  ASSERT_EQ(::read(acks[0], &batch, sizeof batch), sizeof batch);
+  ASSERT_EQ(::read(acks, &batch, sizeof batch), sizeof batch);
   const auto one_batch = std::chrono::steady_clock::now() - first;
   acked = batch;
   std::this_thread::sleep_for(one_batch * (std::random_device()() % 100) / 100);
-  ::kill(child, SIGKILL);
+  ::kill(child.pid, SIGKILL);
   int status = 0;
-  ::waitpid(child, &status, 0);
-  while (::read(acks[0], &batch, sizeof batch) == sizeof batch) acked = batch;
-  ::close(acks[0]);
+  ::waitpid(child.pid, &status, 0);
+  while (::read(acks, &batch, sizeof batch) == sizeof batch) acked = batch;
+  ::close(acks);
   ASSERT_TRUE(WIFSIGNALED(status));
 
   IndexedTableStore store(disks);

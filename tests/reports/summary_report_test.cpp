@@ -489,6 +489,19 @@ TEST_F(SummaryReportTest, EveryPageOfTheTextFileMatchesItsLayout) {
   EXPECT_THAT(pc.Row(24), HasSubstr("Si desidera la stampa di questa pagina? (S/N)"));
 }
 
+// The first question follows the dialog: the empty lines, the title, an empty line and the
+// question, scrolled above the hint, over nothing left of the dialog.
+TEST_F(SummaryReportTest, TheFirstPageQuestionFollowsTheDialog) {
+  std::vector<std::string> screen;
+  pc.machine.ArmTrap("q", [&] { screen = {pc.Row(14), pc.Row(21), pc.Row(22), pc.Row(24)}; });
+  Print(kText, "q" + Signs('N', 9));
+  ASSERT_EQ(screen.size(), 4u);
+  EXPECT_EQ(screen[0], "Inizio scrittura sul file di spool 'DATIQVT\\PRINTQVT.TXT'" + Blanks(23));
+  EXPECT_EQ(screen[1], Blanks(80));
+  EXPECT_EQ(screen[2], " ARVENISCO FORESTALE :   Parametri di selezione " + Blanks(32));
+  EXPECT_EQ(screen[3], " Si desidera la stampa di questa pagina? (S/N)" + Blanks(34));
+}
+
 TEST_F(SummaryReportTest, PrinterTypesSendTheirCodesAndRecordTheirOptions) {
   for (const Codes* c : {&kEpson80, &kIbm132, &kPclDirect}) {
     SCOPED_TRACE(c->keys);

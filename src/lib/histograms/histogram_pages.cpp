@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "lib/lists/plot_list.h"
+#include "lib/numbers/rounding.h"
 #include "lib/qvtlib/adapter_file.h"
 #include "lib/stand/histogram_data.h"
 #include "platform/text.h"
@@ -17,7 +19,6 @@ constexpr int kColourMode = 9;
 constexpr int kTwoColourMode = 2;
 constexpr int kHerculesMode = 3;
 
-constexpr std::array kSpeciesColours = {10, 5, 14, 3, 12, 15};
 // The outlines that tell the ranks apart on a two-colour screen: rank 1 is filled, rank 2
 // outlined solid, ranks 3 to 6 dashed ever more thinly.
 constexpr std::array<std::uint16_t, kTallySpecies> kRankOutlines = {kSolidLine, kSolidLine, 0xEEEE,
@@ -31,11 +32,17 @@ constexpr std::uint16_t kDashed = 0xEEEE;
 constexpr int kGrey = 7;
 constexpr int kWhite = 15;
 
+constexpr std::string_view kWithCurveTitle =
+    "Q.V.T.         ISTOGRAMMA CUMULATIVO (n.a. / ha. s.b.)  e curva BOSCO NORMALE";
+
 // What one page draws with: on two-colour screens every colour but black is the one ink.
 class HistogramPage {
  public:
-  HistogramPage(Machine& machine, int adapter_code)
-      : machine_(machine), adapter_(adapter_code), two_colour_(IsTwoColourAdapter(adapter_code)) {}
+  HistogramPage(Machine& machine, int adapter_code, const HistogramStyle& style)
+      : machine_(machine),
+        adapter_(adapter_code),
+        two_colour_(IsTwoColourAdapter(adapter_code)),
+        style_(style) {}
 
   bool Open(double top) {
     const int mode = HistogramModeOf(adapter_);
@@ -56,25 +63,30 @@ class HistogramPage {
     machine_.screen().Put(row, column, text,
                           Attribute(adapter_ == kCgaAdapter ? kWhite : colour, 0));
   }
+  int SpeciesColour(int rank) const { return style_.species_colours.at(rank - 1); }
+  // "Specie: " and the six species codes, each followed by a blank.
   void SpeciesLine(const PlotRecord& plot, int column) {
-    Text(2, column, "Specie: ");
-    column += 8;
+    const std::string_view label = "Specie: ";
+    Text(2, column, label);
+    column += static_cast<int>(label.size());
     for (int i = 1; i <= kTallySpecies; ++i) {
-      Text(2, column, std::string(plot.Text(SPE(i))) + " ", SpeciesColour(i));
-      column += 4;
+      Text(2, column, ShownText(plot.Text(SPE(i))) + " ", SpeciesColour(i));
+      column += SPE(i).Width() + 1;
     }
   }
   void PlotLine(const PlotRecord& plot) {
+    const std::string year =
+        style_.year_as_number ? std::to_string(Nearest(plot.Value(AN19) * 100 + plot.Value(ANNO)))
+                              : ShownText(plot.Text(AN19)) + ShownText(plot.Text(ANNO));
     Text(25, 47,
-         "Piano " + std::string(plot.Text(PIAS)) + "_" + std::string(plot.Text(REVP)) + " Part. " +
-             std::string(plot.Text(PAR1)) + std::string(plot.Text(PAR2)) +
-             std::string(plot.Text(SUBP)) + " anno: " + std::string(plot.Text(AN19)) +
-             std::string(plot.Text(ANNO)));
+         "Piano " + ShownText(plot.Text(PIAS)) + "_" + ShownText(plot.Text(REVP)) + " Part. " +
+             ShownText(plot.PlotNumber()) + " anno: " + year);
   }
 
   Machine& machine_;
   int adapter_;
   bool two_colour_;
+  const HistogramStyle& style_;
 };
 
 }  // namespace
@@ -99,10 +111,9 @@ bool IsTwoColourAdapter(int adapter_code) {
   return mode == kTwoColourMode || mode == kHerculesMode;
 }
 
-int SpeciesColour(int rank) { return kSpeciesColours.at(rank - 1); }
-
-bool DrawBasalAreaPage(Machine& machine, const PlotRecord& plot, int adapter_code) {
-  HistogramPage page(machine, adapter_code);
+bool DrawBasalAreaPage(Machine& machine, const PlotRecord& plot, int adapter_code,
+                       const HistogramStyle& style) {
+  HistogramPage page(machine, adapter_code, style);
   if (!page.Open(44)) return false;
   const bool cga = adapter_code == kCgaAdapter;
   // The floor of the perspective and the depth lines of its class columns.
@@ -138,7 +149,7 @@ bool DrawBasalAreaPage(Machine& machine, const PlotRecord& plot, int adapter_cod
       if (!page.two_colour_) {
         const double base = 4 + (i - 1) / 3.0;  // the later ranks stand further back
         graphics.FilledBox(112 * j + 15 * i - 80, base, 112 * j + 15 * i - 50, base + height,
-                           SpeciesColour(i));
+                           page.SpeciesColour(i));
       } else if (i == 1) {
         graphics.FilledBox(112 * j + 13 * i - 90, 4, 112 * j + 13 * i - 50, height + 4, 1);
       } else {
@@ -150,21 +161,16 @@ bool DrawBasalAreaPage(Machine& machine, const PlotRecord& plot, int adapter_cod
   return true;
 }
 
-bool DrawCumulativePage(Machine& machine, const PlotRecord& plot, int adapter_code,
-                        bool curve_only) {
-  HistogramPage page(machine, adapter_code);
+bool DrawCumulativePage(Machine& machine, const PlotRecord& plot, int adapter_code, bool curve_page,
+                        const HistogramStyle& style) {
+  HistogramPage page(machine, adapter_code, style);
   if (!page.Open(110)) return false;
   const bool with_curve = HasNormalForestCurve(plot);
-  if (curve_only) {
-    page.Text(1, 3, "Q.V.T.             Curva del BOSCO NORMALE  (n.a. / ha. sup.bosc.)");
-  } else {
-    page.Text(
-        1, 3,
-        with_curve
-            ? "Q.V.T.         ISTOGRAMMA CUMULATIVO (n.a. / ha. s.b.)  e curva BOSCO NORMALE"
-            : "Q.V.T.                    ISTOGRAMMA CUMULATIVO (n.a. / ha. s.b.)            ");
-    page.SpeciesLine(plot, 29);
-  }
+  const CumulativePage shown =
+      curve_page ? style.curve_page
+                 : CumulativePage{.title = with_curve ? kWithCurveTitle : style.even_aged_title};
+  page.Text(1, 3, shown.title);
+  if (shown.species_line) page.SpeciesLine(plot, style.cumulative_species_column);
   page.Text(24, 3, "20   25   30   35   40   45   50   55   60   65   70   75   80   85   90   95");
   page.Text(25, 3, "Classi diametriche (cm.)");
   page.PlotLine(plot);
@@ -179,14 +185,14 @@ bool DrawCumulativePage(Machine& machine, const PlotRecord& plot, int adapter_co
   page.Line(0, 60, 1800, 60, kGrey, kDashed);
   for (int x = 70; x <= 1800; x += 112) page.Line(x, 10, x, 110, kGrey, kDotted);
 
-  if (!curve_only) {
+  if (shown.bars) {
     const CumulativeBars bars = CumulativeTreesPerHectare(plot);
     for (int j = 1; j <= kDiameterClasses; ++j) {
       for (int i = kTallySpecies; i >= 1; --i) {
         const double top = bars[j - 1][i - 1];
         if (top > 0) {
           machine.graphics().FilledBox(112 * j - 70, 10, 112 * j - 22, top + 10,
-                                       page.Ink(SpeciesColour(i)));
+                                       page.Ink(page.SpeciesColour(i)));
         }
       }
     }

@@ -22,7 +22,7 @@ PlanExportContents ReadPlanExportFile(std::string_view bytes) {
   const std::size_t whole = bytes.size() / kPlotRecordLength;
   contents.plots.reserve(whole);
   for (std::size_t i = 0; i < whole; ++i) {
-    contents.plots.emplace_back(bytes.substr(i * kPlotRecordLength, kPlotRecordLength));
+    contents.plots.push_back(bytes.substr(i * kPlotRecordLength, kPlotRecordLength));
   }
   contents.partial_bytes = bytes.size() % kPlotRecordLength;
   return contents;

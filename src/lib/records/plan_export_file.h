@@ -22,9 +22,11 @@ std::string PlanExportFileName(std::string_view pias, std::string_view revp);
 std::string PlanExportFileBytes(const std::vector<PlotRecord>& plots);
 
 // What a reader finds in the file: every whole record, and whether a partial record (fewer
-// than 1792 bytes) stands at its end; a partial record is never a plot.
+// than 1792 bytes) stands at its end; a partial record is never a plot. The records are views
+// into the bytes given, so that a file of many plots is not held twice; they stay valid while
+// those bytes do.
 struct PlanExportContents {
-  std::vector<PlotRecord> plots;
+  std::vector<std::string_view> plots;
   std::size_t partial_bytes = 0;  // the length of the partial last record, 0 when there is none
 };
 PlanExportContents ReadPlanExportFile(std::string_view bytes);

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <string_view>
+#include <utility>
 
+#include "lib/qvtlib/adapter_file.h"
 #include "support/test_pc.h"
 
 namespace qvt::testing {
@@ -89,6 +92,93 @@ TEST(HistogramPages, AdaptersWithoutGraphicsDrawNothing) {
   EXPECT_FALSE(DrawBasalAreaPage(pc.machine, SmallTally(false), 1));
   EXPECT_FALSE(DrawCumulativePage(pc.machine, SmallTally(false), 701, true));
   EXPECT_FALSE(pc.machine.graphics().InGraphics());
+}
+
+// Page 2 of each program, worked out from what each shows: the title over the stand, where the
+// species line stands (0 for none) and whether the bar of class 5 is drawn.
+struct CumulativeCase {
+  const char* name;
+  const HistogramStyle* style;
+  bool curve_page;
+  std::string_view structure;
+  std::string_view title;
+  int species_column;
+  bool bars;
+};
+
+TEST(HistogramPages, EachProgramsPageTwoHasItsOwnTitleSpeciesLineAndBars) {
+  const std::string_view uneven = "DISETANEA         ";
+  const std::string_view even = "COETANEA          ";
+  const std::string_view with_curve =
+      "Q.V.T.         ISTOGRAMMA CUMULATIVO (n.a. / ha. s.b.)  e curva BOSCO NORMALE";
+  const CumulativeCase cases[] = {
+      {"Tally", &kTallyHistograms, false, uneven, with_curve, 29, true},
+      {"TallyEvenAged", &kTallyHistograms, false, even,
+       "Q.V.T.                    ISTOGRAMMA CUMULATIVO (n.a. / ha. s.b.)            ", 29, true},
+      {"TallyCurveAlone", &kTallyHistograms, true, uneven,
+       "Q.V.T.             Curva del BOSCO NORMALE  (n.a. / ha. sup.bosc.)", 0, false},
+      {"Consultation", &kConsultationHistograms, false, uneven, with_curve, 24, true},
+      {"ConsultationEvenAged", &kConsultationHistograms, false, even,
+       "Q.V.T.         ISTOGRAMMA CUMULATIVO (n.a. / ha. s.b.)", 24, true},
+      {"ConsultationEstimate", &kConsultationHistograms, true, uneven,
+       "Q.V.T.         Particella stimata: BOSCO NORMALE  (n.a. / ha. sup.bosc.)", 24, true},
+  };
+  for (const CumulativeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestPc pc(637);
+    PlotRecord plot = SmallTally(false);
+    plot.SetText(FRST, c.structure);
+    ASSERT_TRUE(DrawCumulativePage(pc.machine, plot, 637, c.curve_page, *c.style));
+    const TextScreen& screen = pc.machine.screen();
+    EXPECT_EQ(screen.RowText(0, 1).substr(2, c.title.size()), c.title);
+    if (c.species_column == 0) {
+      EXPECT_EQ(screen.RowText(0, 2), std::string(80, ' '));
+    } else {
+      EXPECT_EQ(screen.RowText(0, 2).substr(c.species_column - 1, 12), "Specie: FAS ");
+      EXPECT_EQ(screen.At(0, 2, c.species_column + 8).attr, 10);  // rank 1's colour
+    }
+    // The bar of class 5, as in the test above.
+    EXPECT_EQ(pc.machine.graphics().PixelAt(182, 300) == 10, c.bars);
+  }
+}
+
+TEST(HistogramPages, TheStyleGivesTheSpeciesColoursAndTheFormOfTheYear) {
+  // 10 trees of rank 3 in class 5 as well: x 525..555 from y 4,67, beside rank 1's bar.
+  // At x 540, y 7: pixel 192, 293.
+  PlotRecord plot = SmallTally(false);
+  const std::pair<Field, std::string_view> values[] = {
+      {SPE(3), "PIC"}, {NA(3, 5), "0010"}, {NACD(5), "00020"}, {PIAS, "101"},
+      {REVP, "1"},     {PAR1, "1"},        {PAR2, "001"},      {SUBP, "0"},
+      {AN19, "19"},    {ANNO, " 5"},  // a year stored with a blank: 1905 as a number
+  };
+  for (const auto& [field, text] : values) plot.SetText(field, text);
+  struct {
+    const HistogramStyle& style;
+    int rank_3_colour;
+    std::string_view plot_line;
+  } const cases[] = {
+      {kTallyHistograms, 14, "Piano 101_1 Part. 10010 anno: 19 5"},
+      {kConsultationHistograms, 12, "Piano 101_1 Part. 10010 anno: 1905"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rank_3_colour);
+    TestPc pc(637);
+    ASSERT_TRUE(DrawBasalAreaPage(pc.machine, plot, 637, c.style));
+    EXPECT_EQ(pc.machine.graphics().PixelAt(192, 293), c.rank_3_colour);
+    const TextScreen& screen = pc.machine.screen();
+    EXPECT_EQ(screen.RowText(0, 2).substr(26, 20), "Specie: FAS     PIC ");
+    EXPECT_EQ(screen.At(0, 2, 43).attr, c.rank_3_colour);
+    EXPECT_EQ(screen.RowText(0, 25).substr(46, c.plot_line.size()), c.plot_line);
+  }
+}
+
+TEST(HistogramPages, OnCgaTheTextsAreWhite) {
+  TestPc pc(kCgaAdapter);
+  ASSERT_TRUE(DrawCumulativePage(pc.machine, SmallTally(false), kCgaAdapter, false,
+                                 kConsultationHistograms));
+  const TextScreen& screen = pc.machine.screen();
+  EXPECT_EQ(screen.At(0, 2, 32).attr, 15);   // FAS, rank 1
+  EXPECT_EQ(screen.At(0, 19, 73).attr, 15);  // "20 / ha", grey elsewhere
 }
 
 }  // namespace
