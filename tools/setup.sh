@@ -52,10 +52,14 @@ qvt_prepare_home() {
   local home image file target
   home=$(qvt_home)
   image=$QVT_BUILD/image
+  # The sample plots go only into a home laid out now, never into one in use.
+  local fresh=0
+  [ -d "$home/C/QVT/DATIQVT" ] || fresh=1
   mkdir -p "$home/C/QVT/DATIQVT"
   (cd "$image" && find . -type f) | while read -r file; do
     target=$home/${file#./}
     case "$file" in
+      ./C/QVT/DATIQVT/DATITQVT.MDB) [ "$fresh" = 1 ] || continue ;;
       ./C/QVT/DATIQVT/*) [ -e "$target" ] && continue ;;
     esac
     if ! cmp -s "$image/$file" "$target"; then
