@@ -2,20 +2,53 @@
 //   build/bench/elab_bench [plots]
 // The unit is one plain scan of the plot table by the sqlite3 tool
 // (SELECT max(ROPM) FROM DATI3NT); the run from the end of the selection mask to the first
-// summary screen (the selection over the whole table, the plot list, the summing pass with
-// its seek of every listed plot and the figures after it) may take at most 5 units.
+// summary screen may take at most 5 units, the pauses aside. It runs the programs themselves:
+// SERIEQVT over the whole table with its progress line, then CARIEQVT with its summing pass
+// and its progress line, up to the key that the first summary screen waits for; the best of
+// three runs counts, as for the unit.
+#include <array>
+
 #include "bench_plots.h"
+#include "elab/elab_programs.h"
+#include "lib/records/menu_choice.h"
 #include "lib/records/plot_list.h"
-#include "lib/summaries/plot_selection.h"
+#include "lib/records/selection_record.h"
 #include "lib/summaries/summary_totals.h"
+#include "platform/driver.h"
+#include "platform/machine.h"
+#include "platform/scripted_console.h"
 
 using namespace qvt;
 using namespace qvt::bench;
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// When the selection run handed over: the split between the two programs.
+Clock::time_point selection_ended;
+
+Next Select(Machine& machine, std::string_view tail) {
+  Next next = RunSelectionRun(machine, tail);
+  selection_ended = Clock::now();
+  return next;
+}
+
+Next Menu(Machine&, std::string_view) { return Next::End(); }
+
+constexpr std::array kPrograms = {
+    ProgramInfo{"SERIEQVT", Select, 2}, ProgramInfo{"CARIEQVT", RunSummaries, 0},
+    ProgramInfo{"MENUEQVT", Menu, 2}, ProgramInfo{"MENU0QVT", Menu, 2}};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const int plots = argc > 1 ? std::atoi(argv[1]) : 100000;
   const fs::path home = MakeBenchHome("qvt-elab-bench", plots);
-  const Disks disks(home);
+  Disks disks(home);
+  for (const ProgramInfo& program : kPrograms) {
+    disks.Replace("C:\\QVT\\" + std::string(program.name) + ".EXE", "program");
+  }
 
   const double unit = ScanUnit(disks.Resolve(kPlotDatabase));
   if (unit > 0) {
@@ -24,36 +57,48 @@ int main(int argc, char** argv) {
     std::printf("the sqlite3 tool is missing: times only, no units\n");
   }
 
-  IndexedTableStore store(disks);
-  store.OpenTable(kPlotDatabase, kPlotTableName, PlotRecordLayout(), kPlotTableFile);
-  // Every plot passes a blank selection: the longest list to sum.
+  // Every plot passes a blank selection: the longest list to sum, with the tally asked for.
   SelectionRecord selection;
   for (const SelectionField& field : selection::kFields) selection.SetText(field, "");
   selection.SetText(selection::ScopeType, "Reg.");
   selection.SetText(selection::EEPI, "P");
+  WriteSelectionRecord(disks, selection);
 
-  std::string progress_row;  // what the progress line would show, built for every plot
-  const auto start = std::chrono::steady_clock::now();
-  PlotListWriter writer(disks);
-  const int selected = SelectPlots(
-      store, kPlotTableFile, selection, writer, [&](const PlotRecord& plot, bool, int count) {
-        progress_row = std::to_string(count) + "  " + plot.PlanCode() + "  " + plot.PlotNumber();
-      });
-  writer.Close();
-  const double selecting = Seconds(start);
+  // Best of three runs, as the unit is: on a busy machine one run may wait for the disk.
+  double total = 0;
+  double selecting = 0;
+  for (int run = 0; run < 3; ++run) {
+    ScriptedConsole console;  // no key: the first summary screen's wait ends the run
+    Machine machine(console, disks, Machine::Options{.pauses = false});
+    SetMenuChoice(machine, 6);
+    const auto start = Clock::now();
+    bool reached_screen = false;
+    try {
+      RunChain(machine, kPrograms, Next::Program("SERIEQVT"));
+    } catch (const ScriptExhausted&) {
+      reached_screen = true;
+    }
+    const double took = Seconds(start);
+    if (!reached_screen) {
+      std::printf("the chain ended before the first summary screen:\n%s\n",
+                  console.ScreenText().c_str());
+      return 1;
+    }
+    if (total == 0 || took < total) {
+      total = took;
+      selecting = std::chrono::duration<double>(selection_ended - start).count();
+    }
+  }
   const std::vector<PlotListEntry> list = ReadPlotList(disks);
-  const Summary summary =
-      SumSelectedPlots(list, TablePlots(store, kPlotTableFile), selection,
-                       [&](const PlotListEntry& entry, int position) {
-                         progress_row = "     Particella n. " + std::to_string(position) + ":  " +
-                                        std::string(entry.PlanCode()) + "  " +
-                                        std::string(entry.PlotNumber()) + " (in sommatoria)";
-                       });
-  const double total = Seconds(start);
 
-  std::printf("selection of %d plots: %.2f s; summing pass: %.2f s; together %.2f s\n", selected,
-              selecting, total - selecting, total);
+  std::printf("selection of %d plots: %.2f s; summing pass: %.2f s; together %.2f s\n",
+              static_cast<int>(list.size()), selecting, total - selecting, total);
   if (unit > 0) std::printf("to the first summary screen: %.1f units (at most 5)\n", total / unit);
+  // The kinds of plot summed, from a pass of the library alone (not timed).
+  IndexedTableStore store(disks);
+  store.OpenTable(kPlotDatabase, kPlotTableName, PlotRecordLayout(), kPlotTableFile);
+  store.SetIndex(kPlotTableFile, kPlotKeyIndex);
+  const Summary summary = SumSelectedPlots(list, TablePlots(store, kPlotTableFile), selection);
   std::printf("high-forest plots %d, coppice plots %d, peak memory%s\n",
               summary.high_forest_plot_count, summary.coppice_plot_count, PeakMemory().c_str());
   if (std::getenv("QVT_BENCH_KEEP") == nullptr) fs::remove_all(home);

@@ -314,39 +314,37 @@ std::string HeaderOf(const Columns& columns) {
 }  // namespace
 
 void AppendSpreadsheetField(std::string& out, std::string_view bytes) {
-  const std::size_t start = out.size();
-  bool quote = false;
-  bool ascii = true;
-  for (char c : bytes) {
+  // Most fields are printable ASCII, or bytes of value 0 that stand for blanks, without a
+  // separator: they go in at once.
+  bool plain = true;
+  for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte == 0) {
-      out += ' ';
-      continue;
-    }
-    if (byte < 0x20 || byte >= 0x7F) {
-      ascii = false;
+    if ((byte < 0x20 && byte != 0) || byte >= 0x7F || c == ',' || c == '"') {
+      plain = false;
       break;
     }
-    quote = quote || c == ',' || c == '"';
+  }
+  if (plain) {
+    const std::size_t start = out.size();
+    out += bytes;
+    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\0', ' ');
+    return;
+  }
+  std::string text(bytes);
+  for (char& c : text) {
+    if (c == '\0') c = ' ';
+  }
+  const std::string field = ToUtf8(text);
+  if (field.find_first_of(",\"") == std::string::npos) {
+    out += field;
+    return;
+  }
+  out += '"';
+  for (const char c : field) {
     out += c;
+    if (c == '"') out += '"';
   }
-  if (!ascii) {
-    out.resize(start);
-    std::string text(bytes);
-    for (char& c : text) {
-      if (c == '\0') c = ' ';
-    }
-    out += ToUtf8(text);
-    quote = out.find_first_of(",\"", start) != std::string::npos;
-  }
-  if (!quote) return;
-  std::string quoted = "\"";
-  for (std::size_t i = start; i < out.size(); ++i) {
-    quoted += out[i];
-    if (out[i] == '"') quoted += '"';
-  }
-  quoted += '"';
-  out.replace(start, std::string::npos, quoted);
+  out += '"';
 }
 
 std::string SpreadsheetField(std::string_view bytes) {

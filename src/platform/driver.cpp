@@ -63,6 +63,8 @@ int RunChainFrom(Machine& machine, ProgramTable programs, Next next, bool child)
     block.resize(program->shared_bytes, 0);
     declared = program->shared_bytes;
     machine.RestoreTraps(caller_traps);  // each program arms its own keys
+    // Each program starts printing on the whole screen, whatever zone the last one left set.
+    if (!child) machine.screen().ResetPrintZone();
     try {
       next = program->main(machine, next.tail);
     } catch (const LeaveProgram& leave) {

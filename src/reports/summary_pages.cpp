@@ -1,6 +1,7 @@
 // Parts 1 to 3 of the summary report: the general overview, the high forest with its tally
 // table, and the coppice. Every figure comes from the summary file; the pages only choose its
 // form (field widths, rounding, shares).
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -18,8 +19,13 @@ std::string F(double value, int width, Precision precision = Precision::kDouble)
 double Whole(double value) { return static_cast<double>(Nearest(value)); }
 // A whole percentage of a count, in three characters.
 std::string PlotShare(double count, double base) { return F(Whole(Share(count, base)), 3); }
-// The plan code and the plot number of a ten-character key, as read.
-std::string PlotKey(const std::string& key) { return key.substr(0, 5) + "/" + key.substr(5, 5); }
+// The plan code and the plot number of a ten-character key, as read. The key of an extreme
+// that no plot set is ten bytes of value 0 in the summary file; paper gets blanks instead.
+std::string PlotKey(const std::string& key) {
+  std::string shown = key.substr(0, 5) + "/" + key.substr(5, 5);
+  std::replace(shown.begin(), shown.end(), '\0', ' ');
+  return shown;
+}
 
 using HealthLabels = std::array<std::string_view, kHealthClasses>;
 

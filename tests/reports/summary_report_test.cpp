@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -209,7 +210,8 @@ Lines HighForestPage(const Codes& c) {
   Page p(c);
   const std::string rule = Signs('-', 132);
   const std::string at = "   nella Particella : ";
-  const std::string none = std::string(5, '\0') + "/" + std::string(5, '\0');
+  // An extreme that no plot set: its key prints as blanks, never as bytes of value 0.
+  const std::string none = "     /     ";
   p.Frame(
       " ARVENISCO FORESTALE :                                 RIEPILOGO dati FUSTAIA - 2^ "
       "parte ");
@@ -548,6 +550,27 @@ TEST_F(SummaryReportTest, EscPausesThePrintAndEndLeavesForTheMenu) {
   const Lines selection = SelectionPage(kText);
   ASSERT_LT(printed.size(), selection.size());
   ExpectLines(printed, Lines(selection.begin(), selection.begin() + printed.size()));
+}
+
+// A menu that clears its screen, as the real one does on its way in.
+Next ClearingMenu(Machine& machine, std::string_view) {
+  machine.screen().Clear();
+  return Next::End();
+}
+constexpr std::array kClearingMenuPrograms = {
+    ProgramInfo{"STRIEQV1", RunSummaryPrint, 0},
+    ProgramInfo{"STRIEQV2", RunSummaryPrintParts, 0},
+    ProgramInfo{"MENU0QVT", ClearingMenu, 0},
+};
+
+TEST_F(SummaryReportTest, AfterEndInThePauseTheMenuHasTheWholeScreenAgain) {
+  pc.UsePrograms(kClearingMenuPrograms);
+  pc.console.Type(kText.keys + "S");
+  pc.console.TypeAhead("{Esc}");
+  pc.console.Type("{End}");
+  ASSERT_EQ(pc.Run("STRIEQV1"), 0);
+  // The print keeps row 25 out of its scrolling zone; the menu's clear reaches it again.
+  EXPECT_EQ(pc.Row(25), std::string(80, ' '));
 }
 
 TEST_F(SummaryReportTest, TheSecondPrintWithoutAnOpenOutputSaysSoAndGoesBackToTheMenu) {

@@ -3,9 +3,6 @@
 namespace qvt {
 namespace {
 
-// Lines held before they are appended: a filter over many plots syncs once a batch.
-constexpr std::size_t kBatchBytes = 512 * kPlotListLineLength;
-
 std::string Fit(std::string_view text, std::size_t width) {
   std::string out(text.substr(0, width));
   out.resize(width, ' ');
@@ -24,23 +21,20 @@ std::vector<PlotListEntry> ReadPlotList(const Disks& disks) {
   return entries;
 }
 
-PlotListWriter::PlotListWriter(const Disks& disks) : disks_(disks) {
-  disks_.Replace(kPlotListFile, "");
-}
+PlotListWriter::PlotListWriter(const Disks& disks) : disks_(disks) {}
 
 PlotListWriter::~PlotListWriter() {
   if (closed_) return;
   try {
     Flush();
   } catch (...) {
-    // Leaving a program: the lines that could be written stay.
+    // Leaving a program: the lines gathered so far are the list.
   }
 }
 
 void PlotListWriter::Add(std::string_view plan_code, std::string_view plot_number) {
   pending_ += Fit(plan_code, 5) + Fit(plot_number, 5) + "\r\n";
   ++count_;
-  if (pending_.size() >= kBatchBytes) Flush();
 }
 
 void PlotListWriter::Close() {
@@ -48,10 +42,6 @@ void PlotListWriter::Close() {
   closed_ = true;
 }
 
-void PlotListWriter::Flush() {
-  if (pending_.empty()) return;
-  disks_.Append(kPlotListFile, pending_);
-  pending_.clear();
-}
+void PlotListWriter::Flush() { disks_.Replace(kPlotListFile, pending_); }
 
 }  // namespace qvt

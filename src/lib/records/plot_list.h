@@ -32,10 +32,11 @@ struct PlotListEntry {
 // The lines of the file, as many as its length divided by 12; none for a missing or empty file.
 std::vector<PlotListEntry> ReadPlotList(const Disks& disks);
 
-// Creates the file anew (a previous list is gone, an empty list is an empty file) and adds the
-// plots in order. Lines are written in batches; what was added is on disk after Close, and after
-// the writer is destroyed on the way out of a program (an error there is then lost, so the
-// normal path calls Close, which reports it).
+// Adds the plots in order and writes the file anew (a previous list is gone, an empty list is an
+// empty file). The lines are held (12 bytes a plot) and the file is written whole in one synced
+// write, since a sync for every batch of a long filter costs more than the filter itself: at
+// Close, or when the writer is destroyed on the way out of a program (an error there is then
+// lost, so the normal path calls Close, which reports it).
 class PlotListWriter {
  public:
   explicit PlotListWriter(const Disks& disks);

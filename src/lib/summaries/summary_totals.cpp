@@ -20,29 +20,52 @@ constexpr int kEstimate = 3;
 constexpr int kNoSurvey = 4;
 constexpr int kCoppice = 5;
 
+// The digits of the usual stored form (blanks, then digits, then nothing that continues a
+// number); nullopt for any other form, which the general number parsing reads.
+std::optional<std::int64_t> PlainDigits(std::string_view text) {
+  const char* c = text.data();
+  const char* const end = c + text.size();
+  while (c != end && *c == ' ') ++c;
+  std::int64_t digits = 0;
+  for (; c != end && *c >= '0' && *c <= '9'; ++c) digits = digits * 10 + (*c - '0');
+  if (c == end) return digits;
+  switch (*c) {
+    case '+':
+    case '-':
+    case '.':
+    case 'E':
+    case 'e':
+    case 'D':
+    case 'd':
+      return std::nullopt;
+    default:
+      return digits;
+  }
+}
+
 // The value of a field as PlotRecord::Value reads it, without its general number parsing for
-// the usual stored form (blanks, then digits only): the summing reads some 80 fields a plot.
+// the usual stored form: the summing reads some 80 fields a plot.
 double Number(const PlotRecord& p, Field field) {
   constexpr double kFactor[] = {1, 10, 100, 1000, 10000};
-  const std::string_view text = p.Text(field);
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  std::int64_t digits = 0;
-  std::size_t end = i;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-    digits = digits * 10 + (text[end++] - '0');
+  const std::optional<std::int64_t> digits = PlainDigits(p.Text(field));
+  if (!digits || field.Decimals() > 4) return p.Value(field);
+  return static_cast<double>(*digits) / kFactor[field.Decimals()];
+}
+
+// A field as a whole number, rounded; a field of whole digits (a class, a tree count) is read
+// as it stands.
+std::int64_t WholeNumber(const PlotRecord& p, Field field) {
+  if (field.Decimals() == 0) {
+    if (const std::optional<std::int64_t> digits = PlainDigits(p.Text(field))) return *digits;
   }
-  const bool more =
-      end < text.size() && std::string_view("+-.EeDd").find(text[end]) != std::string_view::npos;
-  if (more || field.Decimals() > 4) return p.Value(field);
-  return static_cast<double>(digits) / kFactor[field.Decimals()];
+  return Nearest(Number(p, field));
 }
 
 double Ratio(double part, double whole) { return whole == 0 ? 0 : part / whole; }
 double Pct(double part, double whole) { return Ratio(part, whole) * 100; }
 
 // A one-digit class of the record as a number.
-int Class(const PlotRecord& p, Column c) { return static_cast<int>(Nearest(Number(p, c))); }
+int Class(const PlotRecord& p, Column c) { return static_cast<int>(WholeNumber(p, c)); }
 
 // A health class digit 1 to 4 counts the plot and its wooded surface; others count nowhere.
 void AddHealth(HealthClasses& classes, int k, double wooded) {
@@ -187,7 +210,7 @@ void AddSpecies(Summary& s, const PlotRecord& p, double mass, bool tally) {
     const int g = SpeciesGroupOf(species);
     if (tally) {
       for (int r = 1; r <= kDiameterClasses; ++r) {
-        s.group_tally[r][g] += static_cast<std::int32_t>(Nearest(Number(p, NA(i, r))));
+        s.group_tally[r][g] += static_cast<std::int32_t>(WholeNumber(p, NA(i, r)));
       }
     }
     s.group_mass[g - 1] += Number(p, PER(i)) * mass / 100;
@@ -261,7 +284,7 @@ void AddPlotToSummary(Summary& s, const PlotRecord& p, std::string_view key,
   s.non_wooded_productive_surface += Number(p, SPNB);
   AddSpecialInformation(s, p);
 
-  const int survey = static_cast<int>(Nearest(Number(p, RIL1)));
+  const int survey = static_cast<int>(WholeNumber(p, RIL1));
   if (survey == kNoSurvey) {
     if (FrstIs(p, "INCOLTO")) ++s.uncultivated_plot_count;
     if (FrstIs(p, "PRATERIA")) ++s.grassland_plot_count;
@@ -384,8 +407,26 @@ bool RegressionDefinable(const Summary& s) {
   return s.regression_plot_count > 1 && (s.regression_intercept != 0 || s.regression_slope != 0);
 }
 
+namespace {
+
+bool IsListed(const PlotRecord& plot, const PlotListEntry& entry) {
+  return plot.Text(PIAS) == entry.PIAS() && plot.Text(REVP) == entry.REVP() &&
+         plot.Text(PAR1) == entry.PAR1() && plot.Text(PAR2) == entry.PAR2() &&
+         plot.Text(SUBP) == entry.SUBP();
+}
+
+}  // namespace
+
 PlotSource TablePlots(IndexedTableStore& store, int file) {
   return [&store, file](const PlotListEntry& entry) -> std::optional<PlotRecord> {
+    // The selection lists the plots in key order (plan by plan, for a scope of plans), so the
+    // plot listed next is most often the one after the plot last read: one step finds it.
+    // Otherwise, or for a list in any other order, a seek by its key.
+    store.MoveNext(file);
+    if (!store.AtEnd(file)) {
+      PlotRecord plot(store.Retrieve(file));
+      if (IsListed(plot, entry)) return plot;
+    }
     store.SeekEqual(
         file, {std::string(entry.PIAS()), std::string(entry.REVP()), std::string(entry.PAR1()),
                std::string(entry.PAR2()), std::string(entry.SUBP())});
