@@ -129,8 +129,8 @@ inline std::string Trimmed(std::string row) {
   return row;
 }
 
-// A standard reader of comma-separated values (RFC 4180): quoted fields may hold commas,
-// doubled quotes and line ends; records end with CR LF.
+// A strict reader of comma-separated values (RFC 4180): quoted fields may hold commas,
+// doubled quotes and line ends; records end with CR LF; a bare quote fails the test.
 inline std::vector<std::vector<std::string>> ReadCsv(std::string_view text) {
   std::vector<std::vector<std::string>> records;
   std::vector<std::string> record;
@@ -144,6 +144,9 @@ inline std::vector<std::vector<std::string>> ReadCsv(std::string_view text) {
         ++i;
       } else if (c == '"') {
         quoted = false;
+        // A closing quote ends the field.
+        const bool at_end = i + 1 == text.size() || text[i + 1] == ',' || text[i + 1] == '\r';
+        EXPECT_TRUE(at_end) << "text after a closing quote, at byte " << i;
       } else {
         field += c;
       }
@@ -159,9 +162,12 @@ inline std::vector<std::vector<std::string>> ReadCsv(std::string_view text) {
       record.clear();
       ++i;
     } else {
+      // A bare quote or line end belongs only inside a quoted field.
+      EXPECT_TRUE(c != '"' && c != '\r' && c != '\n') << "a bare quote or line end at byte " << i;
       field += c;
     }
   }
+  EXPECT_FALSE(quoted) << "a quoted field is not closed";
   EXPECT_TRUE(field.empty() && record.empty()) << "the file does not end with CR LF";
   return records;
 }
