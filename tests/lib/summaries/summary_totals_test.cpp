@@ -376,6 +376,15 @@ TEST_F(TableSumming, ListedPlotsAreReadFromTheTableAndAGoneOneIsPassedOver) {
   EXPECT_EQ(s.plot_count, 3);
   EXPECT_DOUBLE_EQ(s.total_surface, 4.25);  // 3 + 1,25; A0012 is not in the table
   EXPECT_EQ(positions, (std::vector<int>{1, 2, 3}));
+
+  // In key order, as the selection lists them, with a gone plot between two found ones and a
+  // plot listed again after the others: each found plot counts as often as it is listed.
+  const std::vector<PlotListEntry> in_order = {
+      {"ABC_1A0010"}, {"ABC_1A0011"}, {"ABC_1A0012"}, {"ABC_2A0010"}, {"ABC_1A0011"}};
+  const Summary again =
+      SumSelectedPlots(in_order, TablePlots(store, kPlotTableFile), BlankSelection());
+  EXPECT_EQ(again.plot_count, 5);
+  EXPECT_DOUBLE_EQ(again.total_surface, 8.25);  // 1,25 + 2 + 3 + 2
 }
 
 }  // namespace
