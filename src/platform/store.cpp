@@ -44,7 +44,7 @@ class StoreTable {
   StoreTable(std::shared_ptr<StoreDatabase> database, std::string table, RecordLayout layout)
       : db_(std::move(database)),
         table_(std::move(table)),
-        records_(RecordTableName(table_)),
+        records_(RecordsOf(*db_, table_)),
         layout_(std::move(layout)) {
     for (int offset = 0; const auto& column : layout_.columns) {
       offsets_.push_back(offset);

@@ -167,7 +167,10 @@ std::string OpenStoredTable(StoreDatabase& db, std::string_view table, const Rec
       if (Upper(stored) != Upper(LayoutText(layout))) {
         throw StoreError(db.name(), "tracciato del record diverso da quello della tabella " + name);
       }
-      if (ObjectType(db, name) == "table") BringToRecordTable(db, name, layout);
+      // A file that cannot be written is read in its earlier form.
+      if (ObjectType(db, name) == "table" && sqlite3_db_readonly(db.handle(), "main") == 0) {
+        BringToRecordTable(db, name, layout);
+      }
     } else {
       CreateRecordTable(db, name, layout);
       StoreStatement note(db, "INSERT INTO " + std::string(kLayoutTable) + " VALUES (?1, ?2)");
@@ -180,7 +183,7 @@ std::string OpenStoredTable(StoreDatabase& db, std::string_view table, const Rec
 
 void AddKeyColumns(StoreDatabase& db, std::string_view table, const RecordLayout& layout,
                    const std::vector<int>& columns) {
-  const std::string records = RecordTableName(table);
+  const std::string records = RecordsOf(db, table);
   const std::set<std::string> generated = GeneratedColumns(db, records);
   const std::vector<int> offsets = Offsets(layout);
   std::vector<int> missing;

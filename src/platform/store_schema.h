@@ -6,7 +6,7 @@
 // a query on them uses the indexes. The table QVT_TABELLE notes each table's layout, so that a
 // reopen with another layout is refused, and SQLite index "TABLE.INDEX" is the table's index
 // INDEX. A table of the earlier form, every column generated in a table of the table's name, is
-// brought to this form when it is opened.
+// brought to this form when it is opened, or read as it is from a file that cannot be written.
 #pragma once
 
 #include <string>
@@ -31,12 +31,14 @@ std::string RecordTableName(std::string_view table);
 std::string LayoutText(const RecordLayout& layout);
 
 // Makes the table when it is missing, checks its layout when it is there, and brings a table of
-// the earlier form to the present one, all in one step; returns the table's name as the database
-// has it. Throws StoreError for a layout that differs or for names the store does not accept.
+// the earlier form to the present one, all in one step (one that cannot be written stays as it
+// is); returns the table's name as the database has it. Throws StoreError for a layout that differs
+// or for names the store does not accept.
 std::string OpenStoredTable(StoreDatabase& db, std::string_view table, const RecordLayout& layout);
 
 // Makes the layout columns (by their place in the layout) generated columns of the record
-// table, for an index over them, where they are not yet.
+// table, for an index over them, where they are not yet (a table of the earlier form has them
+// all).
 void AddKeyColumns(StoreDatabase& db, std::string_view table, const RecordLayout& layout,
                    const std::vector<int>& columns);
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -116,6 +118,27 @@ TEST_F(EarlierForm, ThatCannotBeBroughtToTheNewFormIsLeftAsItWas) {
   // Every page as it was; only the file header's count of changes has moved on.
   EXPECT_TRUE(Read().substr(100) == before.substr(100));
   EXPECT_EQ(Sql("SELECT type FROM sqlite_master WHERE name = 'CODICI'"), "table");
+}
+
+TEST_F(EarlierForm, OnAFileThatCannotBeWrittenIsReadAsItIs) {
+  const std::string file = "'" + path.string() + "'";
+  if (std::system(("chattr +i " + file + " 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "no file can be made unwritable here";
+  }
+  struct Writable {
+    std::string file;
+    ~Writable() { (void)std::system(("chattr -i " + file).c_str()); }
+  } writable{file};
+  IndexedTableStore store(disks);
+  Open(store);
+  EXPECT_EQ(store.Count(1), 3);
+  store.SetIndex(1, "Ind");
+  store.SeekEqual(1, {"B", "07"});
+  EXPECT_EQ(store.Retrieve(1), "B07PIdat");
+  store.SetIndex(1, "Nom");
+  store.SeekEqual(1, {"RO"});
+  EXPECT_EQ(store.Retrieve(1), "A07ROdat");
+  EXPECT_THROW(store.Insert(1, "D01newer"), StoreError);
 }
 
 }  // namespace
