@@ -111,11 +111,19 @@ inline void PrintResult(const char* measure, double seconds, double unit, double
   }
 }
 
-// A home of its own in the temporary folder, with `plots` generated plots in its plot table.
-inline fs::path MakeBenchHome(const std::string& name, int plots) {
-  const fs::path home = fs::temp_directory_path() / (name + "-" + std::to_string(plots));
+// An empty home of its own in the temporary folder, named for the bench, the plots and this
+// run, so that benches run at the same time by several people never share one.
+inline fs::path MakeEmptyHome(const std::string& name, int plots) {
+  const fs::path home = fs::temp_directory_path() / (name + "-" + std::to_string(plots) + "-" +
+                                                     std::to_string(std::random_device()()));
   fs::remove_all(home);
   fs::create_directories(home / "C" / "QVT" / "DATIQVT");
+  return home;
+}
+
+// A home of its own (as MakeEmptyHome), with `plots` generated plots in its plot table.
+inline fs::path MakeBenchHome(const std::string& name, int plots) {
+  const fs::path home = MakeEmptyHome(name, plots);
   const Disks disks(home);
   IndexedTableStore store(disks);
   store.OpenTable(kPlotDatabase, kPlotTableName, PlotRecordLayout(), kPlotTableFile);

@@ -62,9 +62,7 @@ void WritePlanFile(const Disks& disks, int plots) {
 
 int main(int argc, char** argv) {
   const int plots = PlotsArgument(argc, argv);
-  const fs::path home = fs::temp_directory_path() / ("qvt-import-bench-" + std::to_string(plots));
-  fs::remove_all(home);
-  fs::create_directories(home / "C" / "QVT" / "DATIQVT");
+  const fs::path home = MakeEmptyHome("qvt-import-bench", plots);
   Disks disks(home);
   for (const char* program : {"IMPORQVT.EXE", "MENUFQVT.EXE"}) {
     disks.Replace(std::string("C:\\QVT\\") + program, "program");
