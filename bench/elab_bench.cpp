@@ -43,7 +43,7 @@ constexpr std::array kPrograms = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int plots = argc > 1 ? std::atoi(argv[1]) : 100000;
+  const int plots = PlotsArgument(argc, argv);
   const fs::path home = MakeBenchHome("qvt-elab-bench", plots);
   Disks disks(home);
   for (const ProgramInfo& program : kPrograms) {

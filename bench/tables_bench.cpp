@@ -30,7 +30,7 @@ constexpr std::array kPrograms = {ProgramInfo{"TABPAQVT", RunTables, 0},
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int plots = argc > 1 ? std::atoi(argv[1]) : 100000;
+  const int plots = PlotsArgument(argc, argv);
   const fs::path home = MakeBenchHome("qvt-tables-bench", plots);
   Disks disks(home);
   for (const char* program : {"TABPAQVT.EXE", "MENU0QVT.EXE"}) {
