@@ -36,7 +36,7 @@ qvt_install_packages() {
 # Configures once and builds; silent when nothing changed.
 qvt_build() {
   if [ ! -f "$QVT_BUILD/build.ninja" ]; then
-    echo "Building Q.V.T. for the first time: this takes a few minutes." >&2
+    echo "Building Q.V.T. for the first time: this takes a minute or more." >&2
     mkdir -p "$QVT_BUILD"
     cmake -S "$QVT_ROOT" -B "$QVT_BUILD" -G Ninja "$@" >"$QVT_BUILD/configure.log" 2>&1 ||
       { cat "$QVT_BUILD/configure.log" >&2; return 1; }
