@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "entry/entry_test_support.h"
 #include "lib/records/plot_table.h"
 #include "lib/stand/stand_facts.h"
@@ -182,6 +184,27 @@ TEST_F(HighForestEntry, ACalliperCountComesBackFromTheTallySheetAndIsSavedWhole)
   EXPECT_NE(plot->Text(VATP), "00000000");
 }
 
+TEST_F(HighForestEntry, AfterASaveFromTheCuttingPlanANewPlotOfThePlanBeginsAndEscAsks) {
+  // Back from the tally sheet the program runs on the record it was handed; the new blank
+  // plot after the save still belongs to the configured plan.
+  SetStandInTally({{{1, 1}, 10}});
+  Run(PlotMask("1", "D") + "FAS" + Enters(5) +
+      TalliedStandMask("02"
+                       "1,5{Enter}" +
+                       Enters(12)) +
+      "{PgDn}" + EmptyPlan() + "S" + "~{Esc}~N~" + "{Esc}S");
+  ASSERT_TRUE(Stored("10230")) << pc.Screen();
+  ASSERT_EQ(screens.size(), 3u) << pc.Screen();
+  std::istringstream rows(screens[0]);
+  std::string row4;
+  for (int row = 1; row <= 4; ++row) std::getline(rows, row4);
+  EXPECT_THAT(row4, HasSubstr("001_1")) << screens[0];
+  EXPECT_EQ(FieldAt(1, 0), "PIAS");
+  EXPECT_THAT(screens[1], HasSubstr("Conferma  abbandono  ?  (S/N)"));
+  EXPECT_EQ(FieldAt(1, 2), "PIAS");
+  EXPECT_EQ(Log().menu_starts, 1);
+}
+
 TEST_F(HighForestEntry, AnEvenAgedRelascopeSurveyPassesOverTheUnevenAgedSeries) {
   Run(PlotMask("2", "C") + "PCA" + Enters(5) + EvenAgedRelascopeStandMask("~"));
   ASSERT_EQ(Log().tally_blocks.size(), 1u) << pc.Screen();
@@ -329,6 +352,8 @@ TEST_F(HighForestEntry, BrowsingShowsTheStoredPlotsOfThePlanWithoutChangingThem)
       "{Esc}S");
   EXPECT_THAT(screens[0], HasSubstr("BOSCO DELLE RANE"));
   EXPECT_THAT(screens[0], HasSubstr("CONSULTAZIONE: un tasto qualsiasi per continuare"));
+  // The structure's word fills its field: no underscores of the empty mask after it.
+  EXPECT_THAT(screens[0], HasSubstr("Struttura PRATERIA           "));
   EXPECT_THAT(screens[1], HasSubstr("maschera F2"));
   EXPECT_THAT(screens[2], HasSubstr("ULTIMO RECORD"));
   EXPECT_EQ(FieldAt(1, 3), "PAR1");
