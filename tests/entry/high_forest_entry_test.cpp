@@ -121,6 +121,13 @@ TEST_F(HighForestEntry, AnEstimateGoesThroughTheTallySheetAndItsCuttingPlanIsCom
   EXPECT_EQ(Log().menu_starts, 1);
 }
 
+TEST_F(HighForestEntry, AnUnknownSpeciesCodeIsBlankedAndAskedAgain) {
+  // An estimate: the share is typed after each species, so the cursor stays on the species.
+  Run(PlotMask("3", "D") + "FAS" + "60{Enter}" + "QQQ" + "~" + "ABA" + "~" + "{Esc}S");
+  EXPECT_EQ(FieldAt(1, 0), "SPE(2)");
+  EXPECT_EQ(FieldAt(1, 1), "PER(2)");
+}
+
 TEST_F(HighForestEntry, AnEstimatedStockTooLargeForItsColumnIsStoredAsAsterisks) {
   Run(PlotMask("3", "D", "P", "FAG{Enter}", "999,99{Enter}0{Enter}999,99{Enter}0{Enter}") +
       "FAS"
