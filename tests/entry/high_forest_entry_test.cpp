@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "entry/entry_test_support.h"
@@ -126,6 +127,14 @@ TEST_F(HighForestEntry, AnUnknownSpeciesCodeIsBlankedAndAskedAgain) {
   Run(PlotMask("3", "D") + "FAS" + "60{Enter}" + "QQQ" + "~" + "ABA" + "~" + "{Esc}S");
   EXPECT_EQ(FieldAt(1, 0), "SPE(2)");
   EXPECT_EQ(FieldAt(1, 1), "PER(2)");
+}
+
+TEST_F(HighForestEntry, UpFromTheRevisionBeepsAndGoesBackToThePlanNumber) {
+  Run("{Enter}~{Up}~{Esc}S");
+  EXPECT_EQ(FieldAt(1, 0), "REVP");
+  EXPECT_EQ(FieldAt(1, 1), "PIAS");
+  const auto& tones = pc.console.Tones();
+  EXPECT_EQ(std::count(tones.begin(), tones.end(), ToneRecord{0, 0}), 1);
 }
 
 TEST_F(HighForestEntry, AnEstimatedStockTooLargeForItsColumnIsStoredAsAsterisks) {
