@@ -308,6 +308,9 @@ void MaskEngine::Turn() {
 
   mask_changed_ = false;
   display_done = false;
+  // Only this key's display step may have moved the cursor on: a refused value, which gets
+  // no display step, must not take back the advance of the key before it.
+  advanced_ = false;
   if (program.BeforeStep()) {
     key.clear();
     return;
