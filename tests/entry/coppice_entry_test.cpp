@@ -22,7 +22,8 @@ std::string Enters(int count) {
 // Mask C1 of plot 10300 of plan 001_1, surveyed in 1995: 12 ha of which 1 unproductive,
 // 10 wooded and 1 productive non-wooded; chestnut 70 % on row A and black locust 30 % on
 // row B (or the `species` given); `form` is the letter of the coppice form.
-std::string CoppicePlotMask(std::string_view form, std::string_view species = "") {
+std::string CoppicePlotMask(std::string_view form, std::string_view species = "",
+                            std::string_view surfaces = "12{Enter}1{Enter}10{Enter}1{Enter}") {
   std::string keys = "{Enter}{Enter}10300";
   keys +=
       "0101"
@@ -33,7 +34,7 @@ std::string CoppicePlotMask(std::string_view form, std::string_view species = ""
       "Ceduo del Rio{Enter}"
       "F 7 MAPP 12{Enter}" +
       Enters(4);
-  keys += "12{Enter}1{Enter}10{Enter}1{Enter}PA1995";
+  keys += std::string(surfaces) + "PA1995";
   keys += std::string(form) + "{Enter}" + "P{Enter}" + "CASTANETUM{Enter}" + "CAS" + "{Enter}";
   keys +=
       "0800"
@@ -328,6 +329,102 @@ TEST_F(CoppiceEntry, AnAgeingCoppiceHasNoCutsButItsAgeingDataAndAnEnteredMass) {
   EXPECT_EQ(p.Text(PROF), "00000");
   EXPECT_EQ(p.Text(SFFU), "0");
   EXPECT_EQ(p.Text(ROPM), "00400");
+}
+
+// Row `row` (1 to 25) of a screen taken at a "~".
+std::string RowOf(const std::string& screen, int row) {
+  std::size_t at = 0;
+  for (int r = 1; r < row; ++r) at = screen.find('\n', at) + 1;
+  return screen.substr(at, screen.find('\n', at) - at);
+}
+
+// Three cuts of 5, 4 and 3 ha: unproductive 0,5 + 0,5 + 0, wooded 4 + 3 + 3, non-wooded
+// 0,5 + 0,5 + 0, which make the plot's 1, 10 and 1 ha.
+std::string ThreeRegularCuts() {
+  return "3" + std::string(kFirstRegularCut) +
+         "4{Enter}0,5{Enter}3{Enter}0,5{Enter}"
+         "10"
+         "12"
+         "3{Enter}"
+         "090"
+         "22"
+         "000{Enter}"
+         "1800{Enter}"
+         "3{Enter}0{Enter}3{Enter}0{Enter}"
+         "08"
+         "10"
+         "2{Enter}"
+         "070"
+         "16"
+         "000{Enter}"
+         "900{Enter}";
+}
+
+TEST_F(CoppiceEntry, ASmallerCutCountShowsTheMaskAgainWithoutTheCutsItRemoved) {
+  // Back from mask C3 to the cuts, and 2 cuts instead of 3. PgUp leaves a mask from a field
+  // that holds an accepted value: the second road's class, 1 as the first's.
+  RunCoppice(CoppicePlotMask("A") + ThreeRegularCuts() + "~{Enter}" +
+             "1111"
+             "{Enter}{PgUp}" +
+             "~2~" + "{Esc}S");
+  ASSERT_EQ(screens.size(), 3u);
+  EXPECT_THAT(screens[0], HasSubstr("FINE MASCHERA:   un tasto qualsiasi per proseguire"));
+  EXPECT_THAT(RowOf(screens[0], 18), HasSubstr("massa totale q 000900"));
+  EXPECT_EQ(FieldAt(kC2, 1), "CIDP");
+  EXPECT_THAT(RowOf(screens[1], 15), HasSubstr("Superficie totale ha 003,0000"));
+  // On the first cut's surface the third cut's rows are empty again; the first two stay.
+  EXPECT_EQ(FieldAt(kC2, 2), "STP(1)");
+  EXPECT_THAT(RowOf(screens[2], 3), HasSubstr("Numero di prese 2"));
+  // The third cut's fields are empty: the mask's commas only.
+  EXPECT_THAT(RowOf(screens[2], 15), HasSubstr("Superficie totale ha    ,     "));
+  EXPECT_THAT(RowOf(screens[2], 16), HasSubstr("Prod. non boscata ha    ,   "));
+  EXPECT_THAT(RowOf(screens[2], 17), HasSubstr("matricine n./ha     "));
+  EXPECT_THAT(RowOf(screens[2], 18), HasSubstr("massa totale q        "));
+  EXPECT_THAT(RowOf(screens[2], 10), HasSubstr("Superficie totale ha 004,0000"));
+  EXPECT_THAT(RowOf(screens[2], 13), HasSubstr("massa totale q 001800"));
+  EXPECT_FALSE(Stored("10300"));
+}
+
+TEST_F(CoppiceEntry, PlotSurfacesMayDifferFromTheTotalByHalfAHectareAndNoMore) {
+  // 1 + 10 + 0,4 ha = 11,4 ha of parts: 12 ha is 0,6 too many, 11,9 ha only 0,5.
+  RunCoppice(CoppicePlotMask("A", "{Esc}S",
+                             "12{Enter}1{Enter}10{Enter}0,4{Enter}~"
+                             "11,9{Enter}{Enter}{Enter}{Enter}~"));
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_THAT(RowOf(screens[0], 25), HasSubstr("I dati delle superfici sono incongruenti"));
+  EXPECT_EQ(FieldAt(kC1, 0), "STOT");
+  EXPECT_THAT(RowOf(screens[1], 25), ::testing::Not(HasSubstr("incongruenti")));
+  EXPECT_EQ(FieldAt(kC1, 1), "SPEC");
+}
+
+TEST_F(CoppiceEntry, WithoutImprovementWorksTheirYearShowsZerosAndSurfaceAndMassAreNone) {
+  // The regular coppice of two cuts, its works in year 0: a surface typed for them is not
+  // taken.
+  RunCoppice(CoppicePlotMask("A") + TwoRegularCuts() + "{Enter}" +
+             SpecialInformation("2"
+                                "40{Enter}"
+                                "2") +
+             "{Enter}" + RegularPlan() + "{Enter}" + "0{Enter}~5{Enter}~{Enter}~S~{Esc}S");
+  ASSERT_EQ(screens.size(), 4u);
+  EXPECT_EQ(FieldAt(kC5, 0), "SOPM");
+  EXPECT_THAT(RowOf(screens[0], 22), HasSubstr("Anno delle opere 0000"));
+  EXPECT_THAT(RowOf(screens[1], 24), HasSubstr("Massa ritraibile dalle opere"));  // on ROPM
+  EXPECT_THAT(RowOf(screens[1], 22), HasSubstr("superficie ha 000,00"));
+  EXPECT_THAT(RowOf(screens[2], 24), HasSubstr("SALVATAGGIO DATI ?     (S/N)"));
+  EXPECT_THAT(RowOf(screens[2], 22), HasSubstr("massa q 00000"));
+  const auto stored = Stored("10300");
+  ASSERT_TRUE(stored) << screens.back();
+  EXPECT_EQ(stored->Text(AOPM), "0000");
+  EXPECT_EQ(stored->Text(SOPM), "00000");
+  EXPECT_EQ(stored->Text(ROPM), "00000");
+  // Shown again from the table, mask C5 reads the same.
+  screens.clear();
+  cursors.clear();
+  RunCoppice("{Enter}{Enter}{Enter}~{End}~{Esc}{Esc}S");
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_THAT(RowOf(screens[1], 22), HasSubstr("Anno delle opere 0000"));
+  EXPECT_THAT(RowOf(screens[1], 22), HasSubstr("superficie ha 000,00"));
+  EXPECT_THAT(RowOf(screens[1], 22), HasSubstr("massa q 00000"));
 }
 
 TEST_F(CoppiceEntry, CutSurfacesThatDoNotAddUpSendTheCursorBackWithTheSurfacesMessage) {
