@@ -162,19 +162,17 @@ BlockCell BlockCellAt(const Graphics& graphics, int row, int column) {
     return cell;
   }
   cell.foreground = static_cast<int>(std::max_element(ink.begin(), ink.end()) - ink.begin());
-  // Lone inked pixels, none touching another (also across the cell's edge), are a dotted
-  // pattern rather than a line: lit as quarters they would fill in as a solid area, so the
-  // cell shows a shade of their density instead. One pixel joined to another keeps the
-  // quarters.
-  auto inked_at = [&](int x, int y) {
-    return PcColourOfPixel(mode, graphics.PixelAt(x, y)) != cell.background;
-  };
-  auto joined = [&](int x, int y) {
+  // Lone inked pixels, none touching another of its colour (also across the cell's edge),
+  // are dotted patterns rather than lines, even where two of them cross: lit as quarters
+  // they would fill in as a solid area, so the cell shows a shade of their density instead.
+  // One pixel joined to another of its colour keeps the quarters.
+  auto colour_at = [&](int x, int y) { return PcColourOfPixel(mode, graphics.PixelAt(x, y)); };
+  auto joined = [&](int x, int y, int colour) {
     for (int dy = -1; dy <= 1; ++dy) {
       for (int dx = -1; dx <= 1; ++dx) {
         const int nx = x + dx, ny = y + dy;
         if ((dx != 0 || dy != 0) && nx >= 0 && ny >= 0 && nx < mode.width && ny < mode.height &&
-            inked_at(nx, ny)) {
+            colour_at(nx, ny) == colour) {
           return true;
         }
       }
@@ -183,7 +181,10 @@ BlockCell BlockCellAt(const Graphics& graphics, int row, int column) {
   };
   bool dotted = true;
   for (int y = y0; y < y0 + mode.char_height && y < mode.height && dotted; ++y) {
-    for (int x = x0; x < x0 + cell_width && dotted; ++x) dotted = !inked_at(x, y) || !joined(x, y);
+    for (int x = x0; x < x0 + cell_width && dotted; ++x) {
+      const int colour = colour_at(x, y);
+      dotted = colour == cell.background || !joined(x, y, colour);
+    }
   }
   if (dotted) {
     const int pixels = cell_width * std::min(mode.char_height, mode.height - y0);

@@ -64,6 +64,12 @@ TEST(TerminalPicture, DottedPatternsShowAsShadesAndLinesThroughThemAsQuarters) {
   }
   std::vector<Dot> crossed = lone;  // a yellow line along y 15 touches the first dot
   for (int x = 16; x <= 23; ++x) crossed.push_back({x, 15, 14});
+  // Grey and white dots side by side are two dotted patterns that cross, not a line: 8 in all.
+  std::vector<Dot> two_patterns;
+  for (int x = 16; x <= 22; x += 2) {
+    two_patterns.push_back({x, 18, 7});
+    two_patterns.push_back({x + 1, 19, 15});
+  }
   // A dot whose neighbour lies in the next cell (x 24) is the end of a line.
   const std::vector<Dot> line_end = {{23, 20, 14}, {24, 21, 14}};
   struct Case {
@@ -74,6 +80,7 @@ TEST(TerminalPicture, DottedPatternsShowAsShadesAndLinesThroughThemAsQuarters) {
   const Case kCases[] = {
       {"three lone dots", lone, {U'\u2591', 7, 0}},
       {"28 lone dots", dense, {U'\u2592', 7, 0}},
+      {"grey and white dots crossing", two_patterns, {U'\u2591', 7, 0}},
       // Upper left (line and dot), upper right (line and dot), lower left (dot): 1 + 2 + 4;
       // 8 yellow pixels against 3 grey.
       {"a line through the dots", crossed, {U'\u259B', 14, 0}},
