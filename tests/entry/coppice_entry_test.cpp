@@ -375,11 +375,11 @@ TEST_F(CoppiceEntry, ASmallerCutCountShowsTheMaskAgainWithoutTheCutsItRemoved) {
   // On the first cut's surface the third cut's rows are empty again; the first two stay.
   EXPECT_EQ(FieldAt(kC2, 2), "STP(1)");
   EXPECT_THAT(RowOf(screens[2], 3), HasSubstr("Numero di prese 2"));
-  // The third cut's fields are empty: the mask's commas only.
-  EXPECT_THAT(RowOf(screens[2], 15), HasSubstr("Superficie totale ha    ,     "));
-  EXPECT_THAT(RowOf(screens[2], 16), HasSubstr("Prod. non boscata ha    ,   "));
-  EXPECT_THAT(RowOf(screens[2], 17), HasSubstr("matricine n./ha     "));
-  EXPECT_THAT(RowOf(screens[2], 18), HasSubstr("massa totale q        "));
+  // The third cut's fields are empty: underscores for their digits.
+  EXPECT_THAT(RowOf(screens[2], 15), HasSubstr("Superficie totale ha ___,____"));
+  EXPECT_THAT(RowOf(screens[2], 16), HasSubstr("Prod. non boscata ha ___,__"));
+  EXPECT_THAT(RowOf(screens[2], 17), HasSubstr("matricine n./ha ___"));
+  EXPECT_THAT(RowOf(screens[2], 18), HasSubstr("massa totale q ______"));
   EXPECT_THAT(RowOf(screens[2], 10), HasSubstr("Superficie totale ha 004,0000"));
   EXPECT_THAT(RowOf(screens[2], 13), HasSubstr("massa totale q 001800"));
   EXPECT_FALSE(Stored("10300"));
