@@ -450,11 +450,11 @@ TEST_F(CoppiceEntry, ConifersToCutAboveTheConiferMassSendTheCursorBackWithTheMas
                                 "40{Enter}"
                                 "2") +
              "{Enter}" + RegularPlan("30{Enter}", "20{Enter}") +
-             "~" +                      // 30 + 20 m3 of the plot's 40
-             "10{Enter}" + Enters(6) +  // the second cut as it was
+             "~" +                                  // 30 + 20 m3 of the plot's 40
+             "{Enter}" + "10{Enter}" + Enters(6) +  // the second cut as it was
              "~" + "{Enter}" + std::string(kWorksAndSave) + "{Esc}S");
   EXPECT_THAT(screens[0], HasSubstr("I dati delle masse sono incongruenti"));
-  EXPECT_EQ(FieldAt(kC4, 0), "MCP(1)");
+  EXPECT_EQ(FieldAt(kC4, 0), "RMP(1)");  // back into the first cut, just before its conifers
   EXPECT_THAT(screens[1], HasSubstr("FINE MASCHERA:   battere  RETURN  per proseguire"));
   EXPECT_EQ(StoredText("10300", MCP(1)), "010");
   EXPECT_EQ(StoredText("10300", RCOT), "0030");
