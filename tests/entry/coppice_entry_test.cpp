@@ -385,6 +385,56 @@ TEST_F(CoppiceEntry, ASmallerCutCountShowsTheMaskAgainWithoutTheCutsItRemoved) {
   EXPECT_FALSE(Stored("10300"));
 }
 
+TEST_F(CoppiceEntry, AThirdCutCountsInTheMassesAndThePlanTotals) {
+  // Mask C4: the first cut as in RegularPlan; 2005 on 3,5 and 3 ha of the second cut's 4,
+  // 1500 q, 90 standards; 2010 on 3 and 2,5 ha of the third's 3, 700 q, 70 standards; the
+  // second and third have no conifers to cut, whatever is typed.
+  RunCoppice(CoppicePlotMask("A") + ThreeRegularCuts() + "{Enter}" +
+             SpecialInformation("2"
+                                "40{Enter}"
+                                "2") +
+             "{Enter}" +
+             "1998"
+             "4,5{Enter}"
+             "4{Enter}"
+             "1000{Enter}"
+             "080"
+             "30{Enter}"
+             "2005"
+             "3,5{Enter}"
+             "3{Enter}"
+             "1500{Enter}"
+             "090"
+             "5{Enter}"
+             "2010"
+             "3{Enter}"
+             "2,5{Enter}"
+             "700{Enter}"
+             "070"
+             "5{Enter}" +
+             "{Enter}" + std::string(kWorksAndSave) + "{Esc}S");
+  const auto stored = Stored("10300");
+  ASSERT_TRUE(stored) << screens.back();
+  const PlotRecord& p = *stored;
+  EXPECT_EQ(p.Text(CIDP), "3");
+  EXPECT_EQ(p.Text(STP(3)), "0030000");
+  EXPECT_EQ(p.Text(SIP(3)), "00000");
+  EXPECT_EQ(p.Text(FPP(3)), "0020");
+  EXPECT_EQ(p.Text(DCP(3)), "00");  // no conifers, no diameter
+  EXPECT_EQ(p.Text(PTP(3)), "000900");
+  EXPECT_EQ(p.Text(STP(4)), "       ");
+  EXPECT_EQ(p.Text(MCEQ), "003900");  // 1200 + 1800 + 900 q
+  EXPECT_EQ(p.Text(AUP(3)), "2010");
+  EXPECT_EQ(p.Text(SEP(3)), "00250");
+  EXPECT_EQ(p.Text(MRP(3)), "00700");
+  EXPECT_EQ(p.Text(MCP(3)), "000");
+  EXPECT_EQ(p.Text(AUP(4)), "    ");
+  EXPECT_EQ(p.Text(SCP(2)), "00350");
+  EXPECT_EQ(p.Text(STCO), "01100");   // 4,5 + 3,5 + 3 ha
+  EXPECT_EQ(p.Text(RTPA), "003200");  // 1000 + 1500 + 700 q
+  EXPECT_EQ(p.Text(RCOT), "0030");    // 30 + 0 + 0 m3
+}
+
 TEST_F(CoppiceEntry, PlotSurfacesMayDifferFromTheTotalByHalfAHectareAndNoMore) {
   // 1 + 10 + 0,4 ha = 11,4 ha of parts: 12 ha is 0,6 too many, 11,9 ha only 0,5.
   RunCoppice(CoppicePlotMask("A", "{Esc}S",
