@@ -458,7 +458,7 @@ TEST_F(CoppiceEntry, WithoutImprovementWorksTheirYearShowsZerosAndSurfaceAndMass
   ASSERT_EQ(screens.size(), 4u);
   EXPECT_EQ(FieldAt(kC5, 0), "SOPM");
   EXPECT_THAT(RowOf(screens[0], 22), HasSubstr("Anno delle opere 0000"));
-  EXPECT_THAT(RowOf(screens[1], 24), HasSubstr("Massa ritraibile dalle opere"));  // on ROPM
+  EXPECT_EQ(FieldAt(kC5, 1), "ROPM");
   EXPECT_THAT(RowOf(screens[1], 22), HasSubstr("superficie ha 000,00"));
   EXPECT_THAT(RowOf(screens[2], 24), HasSubstr("SALVATAGGIO DATI ?     (S/N)"));
   EXPECT_THAT(RowOf(screens[2], 22), HasSubstr("massa q 00000"));

@@ -298,7 +298,8 @@ void MaskEngine::Turn() {
   StatusLine(" " + std::string(field.HelpLine()), 15, 4);
   screen.SetColors(15, 0);
   program.AfterStatusLine();
-  const bool beyond = mask == MaskCount() && current >= Last();
+  const bool beyond =
+      mask == MaskCount() && (cursor_on_last_field ? current > Last() : current >= Last());
   if (!beyond) {
     screen.SetCursor(true);
     screen.Locate(field.Row(), field.Column());
