@@ -19,6 +19,13 @@ std::string Enters(int count) {
   return keys;
 }
 
+// Row `row` (1 to 25) of a screen taken at a "~".
+std::string RowOf(const std::string& screen, int row) {
+  std::size_t at = 0;
+  for (int r = 1; r < row; ++r) at = screen.find('\n', at) + 1;
+  return screen.substr(at, screen.find('\n', at) - at);
+}
+
 // Mask C1 of plot 10300 of plan 001_1, surveyed in 1995: 12 ha of which 1 unproductive,
 // 10 wooded and 1 productive non-wooded; chestnut 70 % on row A and black locust 30 % on
 // row B (or the `species` given); `form` is the letter of the coppice form.
@@ -261,6 +268,32 @@ TEST_F(CoppiceEntry, ACoppiceToConvertGetsItsMassesFromItsCutsAndItsTotalsFromMa
   EXPECT_EQ(p.Text(ROPM), "00000");
 }
 
+TEST_F(CoppiceEntry, ACoppiceMassTooLargeForItsColumnIsStoredAsAsterisks) {
+  // 200 wooded ha converted in one cut of 9999,99 q/ha: 999999 x 20000 / 10000 = 1999998 q,
+  // seven digits for a column of six (and a product beyond 32 bits).
+  RunCoppice(CoppicePlotMask("D", "", "201{Enter}1{Enter}200{Enter}0{Enter}") + "1" +
+             "14"
+             "25"
+             "18,5{Enter}"
+             "9999,99{Enter}"
+             "0{Enter}"
+             "080"
+             "20"
+             "{Enter}"
+             "{Enter}" +
+             SpecialInformation("~2"
+                                "{Enter}"
+                                "2") +
+             "{Enter}" + "0{Enter}" + Enters(6) + "0{Enter}{Enter}{Enter}" + "S{Esc}S");
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_THAT(RowOf(screens[0], 21), HasSubstr("massa ceduo q ******"));
+  const auto stored = Stored("10300");
+  ASSERT_TRUE(stored) << screens.back();
+  EXPECT_EQ(stored->Text(SBP(1)), "20000");  // one cut: the plot's own surfaces
+  EXPECT_EQ(stored->Text(PTP(1)), "999999");
+  EXPECT_EQ(stored->Text(MCEQ), "******");
+}
+
 // The masks of a stored regular coppice in the browse follow its form; showing them changes
 // nothing, whatever the rules of the fields would do when typed.
 TEST_F(CoppiceEntry, BrowsingShowsAStoredCoppiceMaskByMaskWithoutChangingIt) {
@@ -329,13 +362,6 @@ TEST_F(CoppiceEntry, AnAgeingCoppiceHasNoCutsButItsAgeingDataAndAnEnteredMass) {
   EXPECT_EQ(p.Text(PROF), "00000");
   EXPECT_EQ(p.Text(SFFU), "0");
   EXPECT_EQ(p.Text(ROPM), "00400");
-}
-
-// Row `row` (1 to 25) of a screen taken at a "~".
-std::string RowOf(const std::string& screen, int row) {
-  std::size_t at = 0;
-  for (int r = 1; r < row; ++r) at = screen.find('\n', at) + 1;
-  return screen.substr(at, screen.find('\n', at) - at);
 }
 
 // Three cuts of 5, 4 and 3 ha: unproductive 0,5 + 0,5 + 0, wooded 4 + 3 + 3, non-wooded

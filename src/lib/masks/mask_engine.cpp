@@ -236,7 +236,8 @@ void MaskEngine::DisplayFieldValue() {
   TextScreen& screen = machine.screen();
   advanced_ = false;
   display_done = true;
-  if (Val(value) == 0 && field.InputKind() == 'N' && !display_only) {
+  const bool too_long = value.find('*') != std::string::npos;  // a result beyond its column
+  if (Val(value) == 0 && field.InputKind() == 'N' && !display_only && !too_long) {
     value.assign(field.Width(), '0');
   }
   screen.SetColors(0, 7);
@@ -247,8 +248,7 @@ void MaskEngine::DisplayFieldValue() {
     if (decimals == 0 && Val(value) == 0 && !program.ZeroMark(field).empty()) {
       value = program.ZeroMark(field);
     }
-    const bool empty = Val(value) == 0 && !value.starts_with('0') &&
-                       value.find('*') == std::string::npos;  // asterisks: too long
+    const bool empty = Val(value) == 0 && !value.starts_with('0') && !too_long;
     const int width = field.Width();
     std::string shown;
     if (decimals == 0) {
