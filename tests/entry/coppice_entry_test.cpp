@@ -30,7 +30,13 @@ std::string RowOf(const std::string& screen, int row) {
 // 10 wooded and 1 productive non-wooded; chestnut 70 % on row A and black locust 30 % on
 // row B (or the `species` given); `form` is the letter of the coppice form.
 std::string CoppicePlotMask(std::string_view form, std::string_view species = "",
-                            std::string_view surfaces = "12{Enter}1{Enter}10{Enter}1{Enter}") {
+                            std::string_view surfaces = "12{Enter}1{Enter}10{Enter}1{Enter}",
+                            std::string_view site =
+                                "0800"
+                                "0700"
+                                "0950"
+                                "+"
+                                "90{Enter}") {
   std::string keys = "{Enter}{Enter}10300";
   keys +=
       "0101"
@@ -43,12 +49,7 @@ std::string CoppicePlotMask(std::string_view form, std::string_view species = ""
       Enters(4);
   keys += std::string(surfaces) + "PA1995";
   keys += std::string(form) + "{Enter}" + "P{Enter}" + "CASTANETUM{Enter}" + "CAS" + "{Enter}";
-  keys +=
-      "0800"
-      "0700"
-      "0950"
-      "+"
-      "90{Enter}";        // altitudes, aspect
+  keys += site;           // altitudes, aspect
   keys += "33323423221";  // site classes
   if (!species.empty()) return keys + std::string(species);
   return keys + "CAS70{Enter}A" + "RPS30{Enter}B" + Enters(12);
@@ -471,6 +472,38 @@ TEST_F(CoppiceEntry, PlotSurfacesMayDifferFromTheTotalByHalfAHectareAndNoMore) {
   EXPECT_EQ(FieldAt(kC1, 0), "STOT");
   EXPECT_THAT(RowOf(screens[1], 25), ::testing::Not(HasSubstr("incongruenti")));
   EXPECT_EQ(FieldAt(kC1, 1), "SPEC");
+}
+
+TEST_F(CoppiceEntry, AltitudesAspectAndSpeciesSharesOfMaskC1AreChecked) {
+  const std::string site =
+      "1100"
+      "1200"
+      "1300~"  // the plot's altitude below its lowest
+      "1250"
+      "1200"
+      "1300"
+      "{Enter}"
+      "90{Enter}~";  // no sign: only 0 or 180 degrees
+  const std::string species =
+      "CAS60{Enter}A"
+      "RPS30{Enter}B"
+      "OSC5{Enter}B" +
+      Enters(8) + "~" +  // 95 % at the sixth share
+      "50{Enter}{Enter}"
+      "{Enter}55{Enter}~"  // above the first species' 50 %
+      "45{Enter}{Enter}"
+      "{Enter}5{Enter}{Enter}" +
+      Enters(9) + "~";
+  RunCoppice(CoppicePlotMask("D", species, "12{Enter}1{Enter}10{Enter}1{Enter}", site) + "{Esc}S");
+  ASSERT_EQ(screens.size(), 5u);
+  EXPECT_THAT(RowOf(screens[0], 25), HasSubstr("I dati delle altezze sono incongruenti"));
+  EXPECT_EQ(FieldAt(kC1, 0), "ALTI");
+  EXPECT_THAT(RowOf(screens[1], 16), HasSubstr("Esposizione  000"));
+  EXPECT_EQ(FieldAt(kC1, 1), "ASSO");
+  EXPECT_THAT(RowOf(screens[2], 25), HasSubstr("I dati delle percentuali sono incongruenti"));
+  EXPECT_EQ(FieldAt(kC1, 2), "PER(1)");
+  EXPECT_EQ(FieldAt(kC1, 3), "PER(2)");
+  EXPECT_EQ(FieldAt(kC3, 4), "CIDP");  // 50 + 45 + 5 %: on to the cuts
 }
 
 TEST_F(CoppiceEntry, WithoutImprovementWorksTheirYearShowsZerosAndSurfaceAndMassAreNone) {
