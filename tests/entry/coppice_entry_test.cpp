@@ -100,6 +100,17 @@ std::string SpecialInformation(std::string_view masses) {
          std::string(masses);
 }
 
+// Masks C1 to C3 of a regular coppice of the two cuts above, with 40 m3 of conifers: the
+// cursor is then on mask C4.
+std::string RegularCoppiceUpToItsPlan() {
+  return CoppicePlotMask("A") + TwoRegularCuts() + "{Enter}" +
+         SpecialInformation(
+             "2"
+             "40{Enter}"
+             "2") +
+         "{Enter}";
+}
+
 // Mask C4 of the two cuts: 1998 on 4,5 balanced and 4 effective ha, 1000 q, 80 standards,
 // `first` m3 of conifers; 2005 on 6 and 5,5 ha, 1500 q, 90 standards, `second` m3 of conifers
 // (typed for a cut that has none, by default).
@@ -298,11 +309,8 @@ TEST_F(CoppiceEntry, ACoppiceMassTooLargeForItsColumnIsStoredAsAsterisks) {
 // The masks of a stored regular coppice in the browse follow its form; showing them changes
 // nothing, whatever the rules of the fields would do when typed.
 TEST_F(CoppiceEntry, BrowsingShowsAStoredCoppiceMaskByMaskWithoutChangingIt) {
-  RunCoppice(CoppicePlotMask("A") + TwoRegularCuts() + "{Enter}" +
-             SpecialInformation("2"
-                                "40{Enter}"
-                                "2") +
-             "{Enter}" + RegularPlan() + "{Enter}" + std::string(kWorksAndSave) + "{Esc}S");
+  RunCoppice(RegularCoppiceUpToItsPlan() + RegularPlan() + "{Enter}" + std::string(kWorksAndSave) +
+             "{Esc}S");
   const auto stored = Stored("10300");
   ASSERT_TRUE(stored);
   screens.clear();
@@ -462,6 +470,36 @@ TEST_F(CoppiceEntry, AThirdCutCountsInTheMassesAndThePlanTotals) {
   EXPECT_EQ(p.Text(RCOT), "0030");    // 30 + 0 + 0 m3
 }
 
+TEST_F(CoppiceEntry, APlanYearBeforeTheSurveyMeansNoCutAndNothingToCut) {
+  // 1990 for the first cut of a plot surveyed in 1995; what is then typed for it is not taken.
+  RunCoppice(RegularCoppiceUpToItsPlan() +
+             "1990"
+             "4{Enter}"
+             "4{Enter}"
+             "1000{Enter}"
+             "080"
+             "30{Enter}"
+             "2005"
+             "6{Enter}"
+             "5,5{Enter}"
+             "1500{Enter}"
+             "090"
+             "5{Enter}" +
+             "{Enter}" + std::string(kWorksAndSave) + "{Esc}S");
+  const auto stored = Stored("10300");
+  ASSERT_TRUE(stored) << screens.back();
+  const PlotRecord& p = *stored;
+  EXPECT_EQ(p.Text(AUP(1)), "0000");
+  EXPECT_EQ(p.Text(SCP(1)), "00000");
+  EXPECT_EQ(p.Text(SEP(1)), "00000");
+  EXPECT_EQ(p.Text(MRP(1)), "00000");
+  EXPECT_EQ(p.Text(RMP(1)), "000");
+  EXPECT_EQ(p.Text(MCP(1)), "000");
+  EXPECT_EQ(p.Text(STCO), "00600");  // the second cut's 6 ha only
+  EXPECT_EQ(p.Text(RTPA), "001500");
+  EXPECT_EQ(p.Text(RCOT), "0000");
+}
+
 TEST_F(CoppiceEntry, PlotSurfacesMayDifferFromTheTotalByHalfAHectareAndNoMore) {
   // 1 + 10 + 0,4 ha = 11,4 ha of parts: 12 ha is 0,6 too many, 11,9 ha only 0,5.
   RunCoppice(CoppicePlotMask("A", "{Esc}S",
@@ -509,11 +547,8 @@ TEST_F(CoppiceEntry, AltitudesAspectAndSpeciesSharesOfMaskC1AreChecked) {
 TEST_F(CoppiceEntry, WithoutImprovementWorksTheirYearShowsZerosAndSurfaceAndMassAreNone) {
   // The regular coppice of two cuts, its works in year 0: a surface typed for them is not
   // taken.
-  RunCoppice(CoppicePlotMask("A") + TwoRegularCuts() + "{Enter}" +
-             SpecialInformation("2"
-                                "40{Enter}"
-                                "2") +
-             "{Enter}" + RegularPlan() + "{Enter}" + "0{Enter}~5{Enter}~{Enter}~S~{Esc}S");
+  RunCoppice(RegularCoppiceUpToItsPlan() + RegularPlan() + "{Enter}" +
+             "0{Enter}~5{Enter}~{Enter}~S~{Esc}S");
   ASSERT_EQ(screens.size(), 4u);
   EXPECT_EQ(FieldAt(kC5, 0), "SOPM");
   EXPECT_THAT(RowOf(screens[0], 22), HasSubstr("Anno delle opere 0000"));
