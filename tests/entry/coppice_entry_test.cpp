@@ -337,7 +337,7 @@ TEST_F(CoppiceEntry, TheCodeListOfTheDominantSpeciesIsThatOfTheCoppiceSpecies) {
 // Masks C3 and C5 of a coppice left to itself, then saved: density 8, 35 years, 60 standards
 // of 24 cm and no conifers a hectare, 2500 q of coppice in state 3; works in 2003 on 3 ha
 // giving 400 q. `leaving_c3` is the key that leaves mask C3.
-std::string AgeingToSave(std::string_view leaving_c3) {
+std::string AgeingToSave(std::string_view leaving_c3, std::string_view after_save = "{Esc}S") {
   return "08"
          "35"
          "060"
@@ -352,7 +352,8 @@ std::string AgeingToSave(std::string_view leaving_c3) {
          "2003"
          "3{Enter}"
          "400{Enter}"
-         "S{Esc}S";
+         "S" +
+         std::string(after_save);
 }
 
 TEST_F(CoppiceEntry, AnAgeingCoppiceHasNoCutsButItsAgeingDataAndAnEnteredMass) {
@@ -633,6 +634,19 @@ TEST_F(CoppiceEntry, BrowsingAPlanWithoutCoppicePlotsSaysSoAndShowsNoOtherPlot) 
     EXPECT_THAT(screen, ::testing::Not(HasSubstr("BOSCO ALTO")));
   }
   EXPECT_EQ(FieldAt(kC1, 1), "PAR1");
+}
+
+// After a save a new plot begins with the values of the one saved: they are there to be
+// taken field by field.
+TEST_F(CoppiceEntry, ANewPlotAfterASaveStartsFromTheSavedPlotsValues) {
+  RunCoppice(CoppicePlotMask("I") + AgeingToSave("{Enter}", "~{Enter}{Enter}10310~{Enter}~{Esc}S"));
+  ASSERT_EQ(screens.size(), 3u);
+  EXPECT_EQ(FieldAt(kC1, 0), "PIAS");
+  EXPECT_THAT(RowOf(screens[1], 6), ::testing::Not(HasSubstr("0101")));  // a blank mask
+  EXPECT_EQ(FieldAt(kC1, 1), "SOTB");
+  EXPECT_THAT(RowOf(screens[2], 6), HasSubstr("Sottobacino 0101"));
+  EXPECT_TRUE(Stored("10300"));
+  EXPECT_FALSE(Stored("10310"));  // leaving never saves
 }
 
 // A coppice species that is not among the species of the volume tables has no table digit,
