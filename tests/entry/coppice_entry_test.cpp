@@ -572,6 +572,47 @@ TEST_F(CoppiceEntry, WithoutImprovementWorksTheirYearShowsZerosAndSurfaceAndMass
   EXPECT_THAT(RowOf(screens[1], 22), HasSubstr("massa q 00000"));
 }
 
+TEST_F(CoppiceEntry, PgUpOnTheLastMaskGoesBackAlongTheRouteOfTheForm) {
+  // PgUp as the first key on the first field that mask C5 offers the form.
+  struct Case {
+    const char* form;
+    std::string up_to_c5;
+    int mask;
+    const char* field;
+  };
+  const Case kCases[] = {
+      {"regular", RegularCoppiceUpToItsPlan() + RegularPlan() + "{Enter}", kC4, "AUP(1)"},
+      {"to convert",
+       CoppicePlotMask("D") + TwoConversionCuts() +
+           SpecialInformation("2"
+                              "{Enter}"
+                              "2") +
+           "{Enter}",
+       kC3, "CIDP"},
+      {"ageing",
+       CoppicePlotMask("I") +
+           "08"
+           "35"
+           "060"
+           "24"
+           "000"
+           "{Enter}" +
+           SpecialInformation("2500{Enter}"
+                              "3"
+                              "{Enter}{Enter}") +
+           "{Enter}",
+       kC3, "DECI"},
+  };
+  for (const Case& c : kCases) {  // each case enters the plot anew and leaves it unsaved
+    screens.clear();
+    cursors.clear();
+    RunCoppice(c.up_to_c5 + "~{PgUp}~{Esc}S");
+    ASSERT_EQ(screens.size(), 2u) << c.form;
+    EXPECT_THAT(screens[0], HasSubstr("maschera  C5")) << c.form;
+    EXPECT_EQ(FieldAt(c.mask, 1), c.field) << c.form;
+  }
+}
+
 TEST_F(CoppiceEntry, CutSurfacesThatDoNotAddUpSendTheCursorBackWithTheSurfacesMessage) {
   RunCoppice(CoppicePlotMask("A") + "2" + "5{Enter}1{Enter}4,5{Enter}0,5{Enter}" +
              "~" +                                               // 6 ha of parts in 5 ha
