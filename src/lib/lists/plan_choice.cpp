@@ -4,6 +4,7 @@
 #include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/file_test.h"
 #include "lib/records/code_table.h"
+#include "lib/records/environment_file.h"
 #include "lib/records/plot_record.h"
 #include "lib/records/plot_table.h"
 #include "platform/cp437.h"
@@ -56,6 +57,21 @@ void CheckPlotDatabase(Machine& machine, const PlanWindowExit& exit, int foregro
     LeaveBy(machine, {.program = exit.program});
   }
   machine.store().OpenTable(kPlotDatabase, kPlotTableName, PlotRecordLayout(), kPlotTableFile);
+}
+
+std::string OpenPlotProgram(Machine& machine, const PlotProgramOpening& opening) {
+  IndexedTableStore& store = machine.store();
+  store.Close(kPlotTableFile);
+  store.Close(kCodeTableFile);
+  const std::string configured = ReadConfiguredPlanCode(machine.disks()).value_or("");
+  if (opening.shows_configured_plan) {
+    machine.screen().Put(25, 1, std::string(kColumns, ' '), Attribute(7, 0));
+    OpenCodeTable(store);
+    ShowPlanCodeLine(machine, 25, configured);
+  }
+  CheckPlotDatabase(machine, opening.exit, opening.missing_foreground, opening.missing_background);
+  if (!opening.shows_configured_plan) OpenCodeTable(store);
+  return configured;
 }
 
 std::optional<CodeRecord> ShowPlanCodeLine(Machine& machine, int row, std::string_view plan_code) {
