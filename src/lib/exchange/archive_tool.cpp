@@ -44,7 +44,7 @@ void ShowTitleScreen(Machine& machine, const ArchiveToolProfile& profile) {
 void StartArchiveTool(Machine& machine, const ArchiveToolProfile& profile,
                       const PlanAction& action) {
   int adapter_code = kMonochromeAdapter;
-  const TrapsOfTheTool traps(machine);
+  const ProgramKeys keys(machine);
   machine.ArmTrap(key::kF10, [&machine, &profile, &adapter_code] {
     OpenDosShell(machine, profile.shell, adapter_code);
   });

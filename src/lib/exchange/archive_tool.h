@@ -43,19 +43,6 @@ struct ArchiveToolProfile {
   PlanWindowStyle plans;
 };
 
-// Disarms every key trap when the scope is left, however it is left: the handlers of a tool
-// refer to its own state, which the next program must not reach.
-class TrapsOfTheTool {
- public:
-  explicit TrapsOfTheTool(Machine& machine) : machine_(machine) { machine_.DisarmAllTraps(); }
-  ~TrapsOfTheTool() { machine_.DisarmAllTraps(); }
-  TrapsOfTheTool(const TrapsOfTheTool&) = delete;
-  TrapsOfTheTool& operator=(const TrapsOfTheTool&) = delete;
-
- private:
-  Machine& machine_;
-};
-
 // The tool's own work on the plan chosen in the window; it returns to the window.
 using PlanAction = std::function<void(const PlanRow& chosen)>;
 
