@@ -15,12 +15,6 @@ using namespace plot;
 constexpr int kBrowseMarkColumn = 63;
 constexpr int kBrowseMessageColumn = 51;
 
-std::vector<std::string> KeyValues(const PlotRecord& record) {
-  return {std::string(record.Text(PIAS)), std::string(record.Text(REVP)),
-          std::string(record.Text(PAR1)), std::string(record.Text(PAR2)),
-          std::string(record.Text(SUBP))};
-}
-
 void ShowBrowsePrompt(PlotEntry& e) {
   TextScreen& screen = e.machine.screen();
   screen.Put(25, 1,
@@ -55,7 +49,7 @@ void PlotEntry::CheckPlotKey() {
   const int subplot_field = engine->current;
   if (key == last_plot_key && !engine->mask_shown && engine->record_loaded) return;
   record_exists = false;
-  store.SeekEqual(kPlotTableFile, KeyValues(record()));
+  store.SeekEqual(kPlotTableFile, record().KeyColumns());
   const bool found = !store.AtEnd(kPlotTableFile);
   PlotRecord typed = record();
   for (const Column c : {PIAS, UNDS, REVP, PAR1, PAR2, SUBP}) {
@@ -155,7 +149,7 @@ void PlotEntry::BrowsePlots() {
   for (;;) {
     machine.DiscardKeys(15);
     const Key key = machine.WaitKey();
-    const std::vector<std::string> here = KeyValues(record());
+    const std::vector<std::string> here = record().KeyColumns();
     if (key == key::kEsc) break;
     // One plot back or on, within the plan: at its first or last plot the browse stays.
     const auto step = [&](bool forward) {
