@@ -110,8 +110,6 @@ int PcColourOfPixel(const ScreenMode& mode, int pixel) {
   }
 }
 
-Rgb PcColourRgb(int colour) { return kPcColours[colour & 15]; }
-
 int GraphicsRows(const ScreenMode& mode) {
   if (mode.char_height <= 0) return 0;
   return (mode.height + mode.char_height - 1) / mode.char_height;

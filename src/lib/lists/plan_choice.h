@@ -49,7 +49,6 @@ struct PlanRow {
   std::string_view PlanCode() const { return std::string_view(text).substr(0, 5); }
   std::string_view PIAS() const { return std::string_view(text).substr(0, 3); }
   std::string_view REVP() const { return std::string_view(text).substr(4, 1); }
-  bool HasPlots() const { return text.substr(8, 2) == "* "; }
 };
 
 struct PlanList {
