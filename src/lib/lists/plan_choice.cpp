@@ -7,6 +7,7 @@
 #include "lib/records/environment_file.h"
 #include "lib/records/plot_record.h"
 #include "lib/records/plot_table.h"
+#include "lib/scrkit/text_mode.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
 
@@ -89,12 +90,7 @@ std::optional<CodeRecord> ShowPlanCodeLine(Machine& machine, int row, std::strin
 void ShowPlotProgramStart(Machine& machine, int box_foreground, int background,
                           std::span<const ScreenText> texts) {
   TextScreen& screen = machine.screen();
-  machine.SetScreenMode(0);
-  screen.SetActivePage(0);
-  screen.SetVisiblePage(0);
-  screen.SetColors(0, background);
-  screen.ClearPage();
-  screen.SetCursor(false);
+  StartTextScreen(machine, 0, background);
   screen.Locate(1, 1);
   DrawBox(machine, box_foreground, background, 0, kDoubleLineBox, 1, 2, 80, 24);
   PutTexts(screen, texts);
