@@ -121,9 +121,7 @@ class PlanExport {
 }  // namespace
 
 Next RunPlanExport(Machine& machine, std::string_view) {
-  PlanExport exporter(machine);
-  StartArchiveTool(machine, kPlanExportTool,
-                   [&exporter](const PlanRow& plan) { exporter.Run(plan); });
+  StartArchiveTool<PlanExport>(machine, kPlanExportTool);
 }
 
 }  // namespace qvt

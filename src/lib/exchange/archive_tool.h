@@ -51,6 +51,13 @@ using PlanAction = std::function<void(const PlanRow& chosen)>;
 [[noreturn]] void StartArchiveTool(Machine& machine, const ArchiveToolProfile& profile,
                                    const PlanAction& action);
 
+// The same for a tool made from the machine, whose Run(const PlanRow&) is its work on a plan.
+template <class Tool>
+[[noreturn]] void StartArchiveTool(Machine& machine, const ArchiveToolProfile& profile) {
+  Tool tool(machine);
+  StartArchiveTool(machine, profile, [&tool](const PlanRow& plan) { tool.Run(plan); });
+}
+
 // A listing line of the long runs: the count, the plan code and the plot number each at the
 // start of a print zone of 14 columns, then the text at the next zone (column 43). An empty
 // plot number takes no zone.
