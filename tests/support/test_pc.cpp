@@ -73,10 +73,15 @@ std::string TestPc::Row(int row) const {
   return ToUtf8(screen.RowText(screen.VisiblePage(), row));
 }
 
-std::string TestPc::Screen() const {
+std::string PageText(const TextScreen& screen, int page) {
   std::string text;
-  for (int row = 1; row <= kRows; ++row) text += Row(row) + "\n";
+  for (int row = 1; row <= kRows; ++row) text += ToUtf8(screen.RowText(page, row)) + "\n";
   return text;
+}
+
+std::string TestPc::Screen() const {
+  const TextScreen& screen = const_cast<Machine&>(machine).screen();
+  return PageText(screen, screen.VisiblePage());
 }
 
 const Cell& TestPc::CellAt(int row, int column) const {

@@ -34,6 +34,9 @@ class TestHome {
   fs::path path_;
 };
 
+// Every row of a page of the screen as UTF-8, each line ending in "\n".
+std::string PageText(const TextScreen& screen, int page);
+
 class TestPc {
  public:
   explicit TestPc(int adapter_code = 637, bool with_image = true);
