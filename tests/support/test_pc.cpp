@@ -73,12 +73,6 @@ std::string TestPc::Row(int row) const {
   return ToUtf8(screen.RowText(screen.VisiblePage(), row));
 }
 
-std::string PageText(const TextScreen& screen, int page) {
-  std::string text;
-  for (int row = 1; row <= kRows; ++row) text += ToUtf8(screen.RowText(page, row)) + "\n";
-  return text;
-}
-
 std::string TestPc::Screen() const {
   const TextScreen& screen = const_cast<Machine&>(machine).screen();
   return PageText(screen, screen.VisiblePage());

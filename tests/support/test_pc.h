@@ -34,8 +34,7 @@ class TestHome {
   fs::path path_;
 };
 
-// Every row of a page of the screen as UTF-8, each line ending in "\n".
-std::string PageText(const TextScreen& screen, int page);
+using qvt::PageText;
 
 class TestPc {
  public:

@@ -29,9 +29,7 @@ int Compile(const std::filesystem::path& image, const std::string& name,
   // Source, manual by the source's name, no listing.
   const int code = RunCommand(machine, AllPrograms(), "TOMOBLD DATIQVT\\" + name + ".DOC,;");
   if (code != 0) {
-    for (int row = 1; row <= kRows; ++row) {
-      std::cerr << ToUtf8(machine.screen().RowText(0, row)) << '\n';
-    }
+    std::cerr << PageText(machine.screen(), 0);
   }
   return code;
 }
