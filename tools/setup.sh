@@ -16,18 +16,27 @@ qvt_install_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   local run=()
   if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Q.V.T. needs these Debian packages: ${missing[*]}." >&2
+      echo "There is no sudo here: as root, run  apt-get install ${missing[*]}  and start again." >&2
+      return 1
+    fi
     echo "Q.V.T. needs these Debian packages: ${missing[*]}; installing them with sudo." >&2
     run=(sudo)
   else
     echo "Installing the Debian packages ${missing[*]}." >&2
   fi
   "${run[@]}" apt-get update -qq >&2 || true
-  DEBIAN_FRONTEND=noninteractive "${run[@]}" apt-get install -y -qq "${missing[@]}" >&2
+  DEBIAN_FRONTEND=noninteractive "${run[@]}" apt-get install -y -qq "${missing[@]}" >&2 || {
+    echo "The packages were not installed: as root, run  apt-get install ${missing[*]}  and start again." >&2
+    return 1
+  }
 }
 
 # Configures once and builds; silent when nothing changed.
 qvt_build() {
   if [ ! -f "$QVT_BUILD/build.ninja" ]; then
+    echo "Building Q.V.T. for the first time: this takes a minute or more." >&2
     mkdir -p "$QVT_BUILD"
     cmake -S "$QVT_ROOT" -B "$QVT_BUILD" -G Ninja "$@" >"$QVT_BUILD/configure.log" 2>&1 ||
       { cat "$QVT_BUILD/configure.log" >&2; return 1; }

@@ -377,6 +377,8 @@ Next RunCoppiceEntry(Machine& machine, std::string_view /*tail*/) {
   MaskEngine engine(machine, fields, ranges, entry);
   entry.engine = &engine;
   engine.end_from_mask = cc_mask::kCount;
+  engine.underscores_when_empty = true;
+  engine.cursor_on_last_field = true;  // the mass of the works is typed where the cursor is
   entry.configured_plan = ReadConfiguredPlan(machine.disks(), entry.record()).value_or("");
   entry.blank_template = entry.record();
   const int adapter_code = ReadAdapterCode(machine);

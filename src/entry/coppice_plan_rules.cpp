@@ -132,8 +132,8 @@ void Total(Entry& e, std::int64_t sum) {
 void RegularSurfaceTotal(Entry& e) { Total(e, RegularPlanTotals(e.record()).surface); }
 void RegularMassTotal(Entry& e) { Total(e, RegularPlanTotals(e.record()).mass); }
 
-// The conifers of the plan may not exceed the plot's conifer mass: the cursor goes back to
-// the first cut's conifers.
+// The conifers of the plan may not exceed the plot's conifer mass: the cursor goes back into
+// the first cut, on the standards just before its conifers.
 void RegularConiferTotal(Entry& e) {
   const std::int64_t sum = RegularPlanTotals(e.record()).conifers;
   Total(e, sum);
@@ -142,7 +142,7 @@ void RegularConiferTotal(Entry& e) {
     e.engine->Tone();
     e.engine->DisplayFieldValue();
     e.engine->value_accepted = false;
-    e.engine->current = e.engine->FieldOf("MCP", 1);
+    e.engine->current = e.engine->FieldOf("RMP", 1);
     e.Message(kMassesMessage);
     e.value().clear();
     return;

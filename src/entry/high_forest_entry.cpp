@@ -141,6 +141,10 @@ bool HighForestEntry::PreviousMask() {
 }
 
 int HighForestEntry::BackTarget(int here) {
+  if (engine->mask == hf_mask::kPlot && here == engine->First() + 1) {
+    machine.Beep();  // back from the revision to the plan number
+    return engine->First();
+  }
   const FieldDefinition& at = fields.Record(here);
   const std::string code = at.Code();
   const int survey = SurveyMethod(record());

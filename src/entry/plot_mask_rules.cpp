@@ -39,7 +39,8 @@ void SurveyMethodText(Entry& e) {
   }
 }
 
-// The structure of the stand, from its first letter (and the fourth, for C...).
+// The structure of the stand, from its first letter (and the fourth, for C...). The words
+// fill the field, so that a stored plot shows no underscores after its word.
 void Structure(Entry& e) {
   e.StoreOrFetch();
   std::string& v = e.value();
@@ -47,24 +48,24 @@ void Structure(Entry& e) {
   if (e.method < survey::kNone) {
     e.field().SetRight(definition::kAllowedChars, "CIDF");
     if (first == 'I') {
-      v = "IRREGOLARE";
+      v = "IRREGOLARE        ";
     } else if (first == 'D') {
-      v = "DISETANEA";
+      v = "DISETANEA         ";
     } else if (v == "C") {
-      v = "COETANEA";
+      v = "COETANEA          ";
     } else if (v == "F") {
-      v = "CONFUSA";
+      v = "CONFUSA           ";
     } else if (first == 'C' && v.size() >= 4 && v[3] == 'T') {
-      v = "COETANEA";
+      v = "COETANEA          ";
     } else if (first == 'C' && v.size() >= 4 && v[3] == 'F') {
-      v = "CONFUSA";
+      v = "CONFUSA           ";
     }
   } else {
     e.field().SetRight(definition::kAllowedChars, "IP");
     if (first == 'P') {
-      v = "PRATERIA";
+      v = "PRATERIA          ";
     } else if (first == 'I') {
-      v = "INCOLTO";
+      v = "INCOLTO           ";
     }
   }
   e.Normalise();

@@ -340,10 +340,17 @@ void Species(Entry& e) {
       if (!blank) e.engine->Tone();
       v = "   ";
     }
+    // An unknown code is blanked and the cursor stays for another.
+    if (!blank && !found) --e.engine->current;
     e.engine->value_accepted = true;
     e.engine->code_found = 1;
   }
   e.Store();
+  if (v == "   ") {
+    // No species: no share beside it either.
+    const FieldDefinition& f = e.field();
+    e.machine.screen().Put(f.Row(), f.Column() + 8, "   ", Attribute(0, 7));
+  }
   if (IsTallied(e.record()) && e.engine->value_accepted && !e.DisplayOnly()) {
     ++e.engine->current;  // over the share, which the tally sheet works out
   }

@@ -2,6 +2,7 @@
 // file holds is added, or replaces the stored plot with its key. The import is one step: a
 // failure, or a process stopped half-way, stores none of it. A partial last record is reported
 // and never stored as a plot.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,12 +61,12 @@ class PlanImport {
   void Run(const PlanRow& plan) {
     const std::optional<std::string> path = AskSource(plan);
     if (!path) return;
-    std::optional<std::string> bytes = ReadPresent(*path);
-    if (!bytes) {
+    std::optional<PlanExportReader> file = OpenPresent(*path);
+    if (!file) {
       ShowMissing(*path);
       return;
     }
-    Import(plan, ReadPlanExportFile(*bytes));
+    Import(plan, *file);
   }
 
  private:
@@ -97,13 +98,13 @@ class PlanImport {
     return name;
   }
 
-  // The file's bytes when it is there with a length above 0; a drive without a disk, or any
-  // other failure to read it, counts as absent.
-  std::optional<std::string> ReadPresent(const std::string& path) {
+  // The file, when it is there with a length above 0; a drive without a disk, or any other
+  // failure to open it, counts as absent.
+  std::optional<PlanExportReader> OpenPresent(const std::string& path) {
     try {
       const std::optional<std::uint64_t> size = machine_.disks().Size(path);
       if (!size || *size == 0) return std::nullopt;
-      return machine_.disks().Read(path);
+      return std::optional<PlanExportReader>(std::in_place, machine_.disks(), path);
     } catch (const FileError&) {
       return std::nullopt;
     }
@@ -120,7 +121,7 @@ class PlanImport {
     machine_.WaitKey();
   }
 
-  void Import(const PlanRow& plan, const PlanExportContents& contents) {
+  void Import(const PlanRow& plan, PlanExportReader& file) {
     screen_.SetColors(7, 0);
     screen_.ClearPage();
     store_.SetIndex(kPlotTableFile, kPlotKeyIndex);
@@ -132,9 +133,9 @@ class PlanImport {
       StoreTransaction transaction(store_, kPlotTableFile);
       PlotKeySearch search(store_, plan);
       int number = 0;
-      for (const std::string_view bytes : contents.plots) {
+      while (const std::optional<PlotRecord> read = file.Next()) {
         ++number;
-        const PlotRecord record(bytes);
+        const PlotRecord& record = *read;
         if (record.Text(PIAS) != plan.PIAS() || record.Text(REVP) != plan.REVP()) continue;
         const std::string plot_number = record.PlotNumber();
         if (search.IsStored(record, plot_number)) {
@@ -146,8 +147,8 @@ class PlanImport {
         machine_.CheckTraps();
       }
       transaction.Commit();
-      if (contents.partial_bytes > 0) ReportPartialRecord(contents);
-    } catch (const StoreError& error) {
+      if (file.partial_bytes() > 0) ReportPartialRecord(file.partial_bytes());
+    } catch (const QvtError& error) {  // of the store, or a failed read of the file
       PrintFailure(machine_, error.file() + ": " + error.reason(), " NESSUNA SCHEDA IMPORTATA");
     }
     screen_.SetColors(0, 7);
@@ -159,10 +160,10 @@ class PlanImport {
     machine_.WaitKey();
   }
 
-  void ReportPartialRecord(const PlanExportContents& contents) {
+  void ReportPartialRecord(std::size_t length) {
     PrintFailure(machine_,
                  "ATTENZIONE: ULTIMO RECORD INCOMPLETO (" +
-                     std::string(Trim(StrText(static_cast<double>(contents.partial_bytes)))) +
+                     std::string(Trim(StrText(static_cast<double>(length)))) +
                      " bytes) NON IMPORTATO",
                  "");
   }

@@ -246,6 +246,19 @@ std::string Disks::ReadAt(const fs::path& target, std::string_view path) const {
   return bytes;
 }
 
+FileReader::FileReader(const Disks& disks, std::string_view path)
+    : path_(path), in_(disks.Resolve(path), std::ios::binary) {
+  if (!in_) throw FileError(path_, Reason(errno ? errno : ENOENT));
+}
+
+std::string FileReader::Read(std::size_t length) {
+  std::string bytes(length, '\0');
+  in_.read(bytes.data(), static_cast<std::streamsize>(length));
+  if (in_.bad()) throw FileError(path_, "errore di lettura");
+  bytes.resize(static_cast<std::size_t>(in_.gcount()));
+  return bytes;
+}
+
 void Disks::CheckRoom(std::string_view path, const fs::path& target, std::uint64_t new_size) const {
   const std::string text = std::string(path);
   char drive = drive_;

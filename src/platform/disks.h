@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,6 +91,20 @@ class Disks {
   fs::path home_;
   char drive_ = 'C';
   std::vector<std::string> directory_{"QVT"};  // current directory of drive C:
+};
+
+// A file read in pieces from its start, for files too large to hold whole (the plan file of a
+// large plan runs to hundreds of megabytes). Opening a missing or unreadable file, and a failed
+// read, throw FileError as Disks::Read does.
+class FileReader {
+ public:
+  FileReader(const Disks& disks, std::string_view path);
+  // The next `length` bytes; fewer only at the end of the file, and none after it.
+  std::string Read(std::size_t length);
+
+ private:
+  std::string path_;
+  std::ifstream in_;
 };
 
 // Lines of a DOS text file: split at CR LF (or a lone LF), the line ends removed, reading

@@ -40,6 +40,10 @@ using Seconds = std::chrono::duration<double>;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr const char* kRoomMessage = "Allargare la finestra ad almeno 80 x 25";
+// Asks the terminal to read UTF-8 (ISO 2022 DOCS). A terminal started under a locale that is
+// not UTF-8, as xterm under LANG=C, would otherwise show every line character as two or three
+// Latin-1 letters; one that reads UTF-8 already, or knows no such switch, is unchanged.
+constexpr std::string_view kSelectUtf8 = "\x1b%G";
 // How long the rest of an escape sequence may take to arrive before a lone Esc is the Esc key.
 constexpr int kSequenceWaitMs = 50;  // unnoticed by a person, long enough for a loaded machine
 // Redraws at most this often; a sixel picture is heavy, so it is redrawn less often.
@@ -141,7 +145,7 @@ void Append(char* buffer, std::size_t& length, std::size_t size, const char* tex
 }
 
 // The terminal's sequences for the handlers, taken from its description.
-void PrepareSignalTexts() {
+void PrepareSignalTexts(bool select_utf8) {
   char* const cap_sgr0 = tigetstr(const_cast<char*>("sgr0"));
   char* const cap_cnorm = tigetstr(const_cast<char*>("cnorm"));
   char* const cap_rmcup = tigetstr(const_cast<char*>("rmcup"));
@@ -154,23 +158,26 @@ void PrepareSignalTexts() {
   Append(s.restore, s.restore_length, sizeof s.restore, cap_cnorm);
   Append(s.restore, s.restore_length, sizeof s.restore, cap_rmcup);
   s.enter_length = 0;
+  if (select_utf8) Append(s.enter, s.enter_length, sizeof s.enter, kSelectUtf8.data());
   Append(s.enter, s.enter_length, sizeof s.enter, cap_smcup);
   Append(s.enter, s.enter_length, sizeof s.enter, kMouseOn.data());
 }
 
 // A locale whose characters are UTF-8, for wide-character output whatever the user's locale.
-// Only the character type is changed: numbers keep the program's own form.
-void ChooseUtf8Locale() {
+// Only the character type is changed: numbers keep the program's own form. True when the
+// user's own locale was UTF-8 already.
+bool ChooseUtf8Locale() {
   ::setlocale(LC_CTYPE, "");
   auto utf8 = [] {
     const char* codeset = nl_langinfo(CODESET);
     return codeset != nullptr &&
            (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
   };
-  if (utf8()) return;
+  if (utf8()) return true;
   for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8", "en_US.utf8"}) {
-    if (::setlocale(LC_CTYPE, name) != nullptr && utf8()) return;
+    if (::setlocale(LC_CTYPE, name) != nullptr && utf8()) return false;
   }
+  return false;
 }
 
 // The curses colour for a PC colour: the PC counts blue before red.
@@ -240,7 +247,7 @@ class TerminalConsole : public Console {
 
 std::unique_ptr<Console> TerminalConsole::Start() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return nullptr;
-  ChooseUtf8Locale();
+  const bool select_utf8 = !ChooseUtf8Locale();
   if (::tcgetattr(STDIN_FILENO, &g_signals.shell_modes) != 0) return nullptr;
   int wake[2];
   if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
@@ -284,8 +291,9 @@ std::unique_ptr<Console> TerminalConsole::Start() {
     start_color();
     console->colours16_ = COLORS >= 16;
   }
-  PrepareSignalTexts();
+  PrepareSignalTexts(select_utf8);
   g_signals.active = 1;
+  if (select_utf8) WriteAll(kSelectUtf8.data(), kSelectUtf8.size());
   erase();
   refresh();
   WriteAll(kMouseOn.data(), kMouseOn.size());

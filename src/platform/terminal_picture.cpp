@@ -95,6 +95,13 @@ constexpr std::array<char32_t, 16> kQuadrants = {
     U'\u2597', U'\u259A', U'\u2590', U'\u259C', U'\u2584', U'\u2599', U'\u259F', U'\u2588',
 };
 
+// Shades for dotted patterns: a quarter, half and three quarters of the cell lit.
+constexpr char32_t kLightShade = U'\u2591';
+constexpr char32_t kMediumShade = U'\u2592';
+constexpr char32_t kDarkShade = U'\u2593';
+// Lone pixels lighting more than one in eight of the cell make a medium shade, fewer a light one.
+constexpr int kDenseDots = 8;
+
 }  // namespace
 
 int PcColourOfPixel(const ScreenMode& mode, int pixel) {
@@ -138,11 +145,13 @@ BlockCell BlockCellAt(const Graphics& graphics, int row, int column) {
   // shows; the ink is the colour that most of the inked pixels have.
   std::array<int, 16> ink{};
   int mask = 0;
+  int inked = 0;
   for (int part = 0; part < 4; ++part) {
     for (int c = 0; c < 16; ++c) {
       if (c != cell.background && quarter[part][c] > 0) {
         mask |= 1 << part;
         ink[c] += quarter[part][c];
+        inked += quarter[part][c];
       }
     }
   }
@@ -151,11 +160,43 @@ BlockCell BlockCellAt(const Graphics& graphics, int row, int column) {
     return cell;
   }
   cell.foreground = static_cast<int>(std::max_element(ink.begin(), ink.end()) - ink.begin());
+  // Lone inked pixels, none touching another of its colour (also across the cell's edge),
+  // are dotted patterns rather than lines, even where two of them cross: lit as quarters
+  // they would fill in as a solid area, so the cell shows a shade of their density instead.
+  // One pixel joined to another of its colour keeps the quarters.
+  auto colour_at = [&](int x, int y) { return PcColourOfPixel(mode, graphics.PixelAt(x, y)); };
+  auto joined = [&](int x, int y, int colour) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int nx = x + dx, ny = y + dy;
+        if ((dx != 0 || dy != 0) && nx >= 0 && ny >= 0 && nx < mode.width && ny < mode.height &&
+            colour_at(nx, ny) == colour) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  bool dotted = true;
+  for (int y = y0; y < y0 + mode.char_height && y < mode.height && dotted; ++y) {
+    for (int x = x0; x < x0 + cell_width && dotted; ++x) {
+      const int colour = colour_at(x, y);
+      dotted = colour == cell.background || !joined(x, y, colour);
+    }
+  }
+  if (dotted) {
+    const int pixels = cell_width * std::min(mode.char_height, mode.height - y0);
+    cell.glyph = inked * kDenseDots > pixels ? kMediumShade : kLightShade;
+    return cell;
+  }
   cell.glyph = kQuadrants[mask];
   return cell;
 }
 
 BlockCell Inverted(const BlockCell& cell) {
+  // A quarter of the cell in front becomes three quarters behind.
+  if (cell.glyph == kLightShade) return {kDarkShade, cell.background, cell.foreground};
+  if (cell.glyph == kMediumShade) return {kMediumShade, cell.background, cell.foreground};
   const auto at = std::find(kQuadrants.begin(), kQuadrants.end(), cell.glyph);
   if (at == kQuadrants.end()) return cell;
   return {kQuadrants[15 - (at - kQuadrants.begin())], cell.background, cell.foreground};

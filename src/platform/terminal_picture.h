@@ -32,7 +32,9 @@ struct BlockCell {
   bool operator==(const BlockCell&) const = default;
 };
 
-// The cell at text row 1..GraphicsRows, column 1..80 of the picture.
+// The cell at text row 1..GraphicsRows, column 1..80 of the picture: quadrant blocks, a part
+// lit for any pixel in it, or a light or medium shade where the cell holds only lone pixels
+// (a dotted pattern, which as quadrants would fill in solid).
 BlockCell BlockCellAt(const Graphics& graphics, int row, int column);
 // The same cell drawn the other way round: the parts swapped and the colours exchanged, for
 // terminals that have bright colours only in front.

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "entry/entry_test_support.h"
 #include "lib/records/plot_table.h"
 #include "lib/stand/stand_facts.h"
@@ -119,6 +122,21 @@ TEST_F(HighForestEntry, AnEstimateGoesThroughTheTallySheetAndItsCuttingPlanIsCom
   EXPECT_EQ(Log().menu_starts, 1);
 }
 
+TEST_F(HighForestEntry, AnUnknownSpeciesCodeIsBlankedAndAskedAgain) {
+  // An estimate: the share is typed after each species, so the cursor stays on the species.
+  Run(PlotMask("3", "D") + "FAS" + "60{Enter}" + "QQQ" + "~" + "ABA" + "~" + "{Esc}S");
+  EXPECT_EQ(FieldAt(1, 0), "SPE(2)");
+  EXPECT_EQ(FieldAt(1, 1), "PER(2)");
+}
+
+TEST_F(HighForestEntry, UpFromTheRevisionBeepsAndGoesBackToThePlanNumber) {
+  Run("{Enter}~{Up}~{Esc}S");
+  EXPECT_EQ(FieldAt(1, 0), "REVP");
+  EXPECT_EQ(FieldAt(1, 1), "PIAS");
+  const auto& tones = pc.console.Tones();
+  EXPECT_EQ(std::count(tones.begin(), tones.end(), ToneRecord{0, 0}), 1);
+}
+
 TEST_F(HighForestEntry, AnEstimatedStockTooLargeForItsColumnIsStoredAsAsterisks) {
   Run(PlotMask("3", "D", "P", "FAG{Enter}", "999,99{Enter}0{Enter}999,99{Enter}0{Enter}") +
       "FAS"
@@ -180,6 +198,27 @@ TEST_F(HighForestEntry, ACalliperCountComesBackFromTheTallySheetAndIsSavedWhole)
   EXPECT_EQ(plot->Text(RITP), "00000");
   EXPECT_EQ(plot->Text(SCOL), "30");
   EXPECT_NE(plot->Text(VATP), "00000000");
+}
+
+TEST_F(HighForestEntry, AfterASaveFromTheCuttingPlanANewPlotOfThePlanBeginsAndEscAsks) {
+  // Back from the tally sheet the program runs on the record it was handed; the new blank
+  // plot after the save still belongs to the configured plan.
+  SetStandInTally({{{1, 1}, 10}});
+  Run(PlotMask("1", "D") + "FAS" + Enters(5) +
+      TalliedStandMask("02"
+                       "1,5{Enter}" +
+                       Enters(12)) +
+      "{PgDn}" + EmptyPlan() + "S" + "~{Esc}~N~" + "{Esc}S");
+  ASSERT_TRUE(Stored("10230")) << pc.Screen();
+  ASSERT_EQ(screens.size(), 3u) << pc.Screen();
+  std::istringstream rows(screens[0]);
+  std::string row4;
+  for (int row = 1; row <= 4; ++row) std::getline(rows, row4);
+  EXPECT_THAT(row4, HasSubstr("001_1")) << screens[0];
+  EXPECT_EQ(FieldAt(1, 0), "PIAS");
+  EXPECT_THAT(screens[1], HasSubstr("Conferma  abbandono  ?  (S/N)"));
+  EXPECT_EQ(FieldAt(1, 2), "PIAS");
+  EXPECT_EQ(Log().menu_starts, 1);
 }
 
 TEST_F(HighForestEntry, AnEvenAgedRelascopeSurveyPassesOverTheUnevenAgedSeries) {
@@ -329,6 +368,8 @@ TEST_F(HighForestEntry, BrowsingShowsTheStoredPlotsOfThePlanWithoutChangingThem)
       "{Esc}S");
   EXPECT_THAT(screens[0], HasSubstr("BOSCO DELLE RANE"));
   EXPECT_THAT(screens[0], HasSubstr("CONSULTAZIONE: un tasto qualsiasi per continuare"));
+  // The structure's word fills its field: no underscores of the empty mask after it.
+  EXPECT_THAT(screens[0], HasSubstr("Struttura PRATERIA           "));
   EXPECT_THAT(screens[1], HasSubstr("maschera F2"));
   EXPECT_THAT(screens[2], HasSubstr("ULTIMO RECORD"));
   EXPECT_EQ(FieldAt(1, 3), "PAR1");

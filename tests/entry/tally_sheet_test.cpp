@@ -224,6 +224,19 @@ TEST_F(TallySheet, VolumesTooLargeForTheirColumnsLeadBackToTheTallyAndAreNotSave
   EXPECT_EQ(Log().children, help);
 }
 
+TEST_F(TallySheet, HelpCodeListVolumeTablesAndShellComeBackToTheSameCell) {
+  Run(PlotMask("1", "D") + "FAS" + "ABA" + Enters(4) + UnevenAgedStandMask() + "{Enter}{Right}" +
+      "~{F1}~{F2}~{F3}~{F10}~" + "{Esc}S");
+  ASSERT_EQ(cursors.size(), 5u) << pc.Screen();
+  EXPECT_EQ(FieldAt(3, 0), "NA(2)");  // the second species, in its second class
+  EXPECT_EQ(cursors[0].first, 7);     // the row of 25 cm
+  for (std::size_t k = 1; k < cursors.size(); ++k) EXPECT_EQ(cursors[k], cursors[0]) << k;
+  EXPECT_EQ(screens[3], screens[2]);  // the pager has a page of its own
+  EXPECT_EQ(pc.console.Shells(), 1);
+  EXPECT_EQ(Log().children.size(), 3u);
+  EXPECT_EQ(Log().children.back(), "DATIQVT\\TAVCUB.TAB");
+}
+
 TEST_F(TallySheet, EndOnTheQuestionGivesStandValuesOfTheVolumesAsTheyStand) {
   // 10 beeches of 20 cm: table 3, row 8, 0,296 m3 each. End at the question: no cubed tally,
   // the normal-forest page only, and the entry stores the plot.

@@ -36,6 +36,18 @@ TEST(Disks, NoPathLeadsOutOfItsDriveAndNoNameHoldsAPath) {
   EXPECT_NO_THROW(Disks::CheckFileName("P001_1.DAT"));
 }
 
+TEST(Disks, AReaderTakesAFileInPiecesToItsEnd) {
+  TestHome home(false);
+  home.Write("C/QVT/DATIQVT/P001_1.DAT", "abcdefg");
+  Disks disks(home.path());
+  FileReader reader(disks, "DATIQVT\\p001_1.dat");
+  EXPECT_EQ(reader.Read(3), "abc");
+  EXPECT_EQ(reader.Read(3), "def");
+  EXPECT_EQ(reader.Read(3), "g");  // the short last piece
+  EXPECT_EQ(reader.Read(3), "");
+  EXPECT_THROW(FileReader(disks, "DATIQVT\\P002_1.DAT"), FileError);
+}
+
 TEST(Disks, ReplaceIsWholeOrNothingAndFailuresAreReported) {
   TestHome home(false);
   Disks disks(home.path());

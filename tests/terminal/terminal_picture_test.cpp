@@ -30,7 +30,9 @@ TEST(TerminalPicture, BlockCellsKeepThinLinesAndFilledAreas) {
       {"nothing", {}, {}, {U' ', 0, 0}},
       {"a line one pixel thin across the upper half", {16, 15, 23, 15}, {}, {U'\u2580', 14, 0}},
       {"a line down the right half", {21, 14, 21, 27}, {}, {U'\u2590', 14, 0}},
-      {"a dot in the lower left", {17, 25, 17, 25}, {}, {U'\u2596', 14, 0}},
+      {"a short dash in the lower left", {17, 25, 18, 25}, {}, {U'\u2596', 14, 0}},
+      // One lone pixel is a dotted pattern of its own (below).
+      {"a dot in the lower left", {17, 25, 17, 25}, {}, {U'\u2591', 14, 0}},
       {"the whole cell", {16, 14, 23, 27}, {}, {U' ', 14, 14}},
       // Yellow is the cell's own colour then: the black corner is what stands out.
       {"all but the upper right", {16, 14, 23, 27}, {20, 14, 23, 20}, {U'\u259D', 0, 14}},
@@ -44,6 +46,51 @@ TEST(TerminalPicture, BlockCellsKeepThinLinesAndFilledAreas) {
   }
   // Drawn the other way round, the yellow parts are in front.
   EXPECT_EQ(Inverted(BlockCell{U'\u259D', 0, 14}), (BlockCell{U'\u2599', 14, 0}));
+  // A light shade lights a quarter of the cell, a dark one three quarters.
+  EXPECT_EQ(Inverted(BlockCell{U'\u2591', 7, 8}), (BlockCell{U'\u2593', 8, 7}));
+  EXPECT_EQ(Inverted(BlockCell{U'\u2592', 7, 8}), (BlockCell{U'\u2592', 8, 7}));
+}
+
+TEST(TerminalPicture, DottedPatternsShowAsShadesAndLinesThroughThemAsQuarters) {
+  // The same cell (x 16 to 23, y 14 to 27, 112 pixels). Lone dots, none touching another,
+  // shade the cell: lightly up to one pixel in eight (14), a medium shade above.
+  struct Dot {
+    int x, y, colour;
+  };
+  std::vector<Dot> lone = {{16, 14, 7}, {20, 17, 7}, {18, 24, 7}};  // three quarters
+  std::vector<Dot> dense;  // every other pixel of every other row: 4 x 7 = 28
+  for (int y = 14; y <= 26; y += 2) {
+    for (int x = 16; x <= 22; x += 2) dense.push_back({x, y, 7});
+  }
+  std::vector<Dot> crossed = lone;  // a yellow line along y 15 touches the first dot
+  for (int x = 16; x <= 23; ++x) crossed.push_back({x, 15, 14});
+  // Grey and white dots side by side are two dotted patterns that cross, not a line: 8 in all.
+  std::vector<Dot> two_patterns;
+  for (int x = 16; x <= 22; x += 2) {
+    two_patterns.push_back({x, 18, 7});
+    two_patterns.push_back({x + 1, 19, 15});
+  }
+  // A dot whose neighbour lies in the next cell (x 24) is the end of a line.
+  const std::vector<Dot> line_end = {{23, 20, 14}, {24, 21, 14}};
+  struct Case {
+    const char* what;
+    std::vector<Dot> dots;
+    BlockCell cell;
+  };
+  const Case kCases[] = {
+      {"three lone dots", lone, {U'\u2591', 7, 0}},
+      {"28 lone dots", dense, {U'\u2592', 7, 0}},
+      {"grey and white dots crossing", two_patterns, {U'\u2591', 7, 0}},
+      // Upper left (line and dot), upper right (line and dot), lower left (dot): 1 + 2 + 4;
+      // 8 yellow pixels against 3 grey.
+      {"a line through the dots", crossed, {U'\u259B', 14, 0}},
+      {"a line ending in the cell", line_end, {U'\u259D', 14, 0}},
+  };
+  for (const auto& c : kCases) {
+    Graphics graphics = ModeNine();
+    for (const Dot& d : c.dots) graphics.FilledBox(d.x, d.y, d.x, d.y, d.colour);
+    EXPECT_EQ(BlockCellAt(graphics, 2, 3), c.cell) << c.what;
+  }
 }
 
 // Reads a sixel image back into colour registers, one per pixel (-1 where none was set), with

@@ -249,14 +249,32 @@ void MaskEngine::DisplayFieldValue() {
   TextScreen& screen = machine.screen();
   advanced_ = false;
   display_done = true;
-  if (Val(value) == 0 && field.InputKind() == 'N' && !display_only) {
+  const bool too_long = value.find('*') != std::string::npos;  // a result beyond its column
+  if (Val(value) == 0 && field.InputKind() == 'N' && !display_only && !too_long) {
     value.assign(field.Width(), '0');
   }
   screen.SetColors(0, 7);
   screen.Locate(field.Row(), field.Column());
   const int decimals = field.Decimals();
   const bool nothing = value.empty() || value == " ";
-  if (decimals == 0) {
+  if (underscores_when_empty) {
+    if (decimals == 0 && Val(value) == 0 && !program.ZeroMark(field).empty()) {
+      value = program.ZeroMark(field);
+    }
+    const bool empty = Val(value) == 0 && !value.starts_with('0') && !too_long;
+    const int width = field.Width();
+    std::string shown;
+    if (decimals == 0) {
+      shown = field.InputKind() == 'N' && empty ? std::string(width, '_') : value;
+    } else if (empty) {
+      shown = std::string(std::max(0, width - decimals), '_') + "," + std::string(decimals, '_');
+    } else {
+      shown = value.substr(0, std::max(0, width - decimals)) + ",";
+      shown +=
+          value.size() >= std::size_t(decimals) ? value.substr(value.size() - decimals) : value;
+    }
+    screen.Put(field.Row(), field.Column(), shown, kValueColours);
+  } else if (decimals == 0) {
     const std::string_view zero_mark = program.ZeroMark(field);
     if (!zero_mark.empty() && Val(value) == 0) {
       screen.Put(field.Row(), field.Column(), zero_mark, kValueColours);
@@ -293,7 +311,8 @@ void MaskEngine::Turn() {
   StatusLine(" " + std::string(field.HelpLine()), 15, 4);
   screen.SetColors(15, 0);
   program.AfterStatusLine();
-  const bool beyond = mask == MaskCount() && current >= Last();
+  const bool beyond =
+      mask == MaskCount() && (cursor_on_last_field ? current > Last() : current >= Last());
   if (!beyond) {
     screen.SetCursor(true);
     screen.Locate(field.Row(), field.Column());
@@ -321,6 +340,9 @@ void MaskEngine::Turn() {
 
   mask_changed_ = false;
   display_done = false;
+  // Only this key's display step may have moved the cursor on: a refused value, which gets
+  // no display step, must not take back the advance of the key before it.
+  advanced_ = false;
   if (program.BeforeStep()) {
     key.clear();
     return;

@@ -167,6 +167,11 @@ class MaskEngine {
   int end_from_mask = 0;
   // Decimal fields that hold only blanks show their comma on masks up to this one.
   int blank_comma_last_mask = 99;
+  // A number field without a value (neither digits other than zeros nor a leading zero) shows
+  // underscores in place of its digits, around the comma of a decimal one, accepted or not.
+  bool underscores_when_empty = false;
+  // The last field of the last mask takes the cursor like any other (else only those before).
+  bool cursor_on_last_field = false;
 
   // Set by the display step; a rule that runs it itself (before paging on) keeps the engine
   // from running it a second time for the same key.

@@ -1,7 +1,5 @@
 #include "lib/records/plan_export_file.h"
 
-#include "platform/disks.h"
-
 namespace qvt {
 
 std::string PlanExportFileName(std::string_view pias, std::string_view revp) {
@@ -17,15 +15,11 @@ std::string PlanExportFileBytes(const std::vector<PlotRecord>& plots) {
   return bytes;
 }
 
-PlanExportContents ReadPlanExportFile(std::string_view bytes) {
-  PlanExportContents contents;
-  const std::size_t whole = bytes.size() / kPlotRecordLength;
-  contents.plots.reserve(whole);
-  for (std::size_t i = 0; i < whole; ++i) {
-    contents.plots.push_back(bytes.substr(i * kPlotRecordLength, kPlotRecordLength));
-  }
-  contents.partial_bytes = bytes.size() % kPlotRecordLength;
-  return contents;
+std::optional<PlotRecord> PlanExportReader::Next() {
+  const std::string bytes = file_.Read(kPlotRecordLength);
+  if (bytes.size() == kPlotRecordLength) return PlotRecord(bytes);
+  partial_bytes_ = bytes.size();
+  return std::nullopt;
 }
 
 }  // namespace qvt

@@ -4,11 +4,13 @@
 // P012_B.DAT for plan 012 in revision B, in the data directory or the root of a floppy.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lib/records/plot_record.h"
+#include "platform/disks.h"
 
 namespace qvt {
 
@@ -21,14 +23,20 @@ std::string PlanExportFileName(std::string_view pias, std::string_view revp);
 // The bytes of the file: the records one after the other, as they are.
 std::string PlanExportFileBytes(const std::vector<PlotRecord>& plots);
 
-// What a reader finds in the file: every whole record, and whether a partial record (fewer
-// than 1792 bytes) stands at its end; a partial record is never a plot. The records are views
-// into the bytes given, so that a file of many plots is not held twice; they stay valid while
-// those bytes do.
-struct PlanExportContents {
-  std::vector<std::string_view> plots;
-  std::size_t partial_bytes = 0;  // the length of the partial last record, 0 when there is none
+// The records of a plan file, read one at a time so that a large plan is never held whole.
+// A partial record (fewer than 1792 bytes) at the end is never a plot: Next ends there, and
+// partial_bytes tells its length. A failed read throws FileError.
+class PlanExportReader {
+ public:
+  PlanExportReader(const Disks& disks, std::string_view path) : file_(disks, path) {}
+  // The next whole record, nullopt at the end of the file.
+  std::optional<PlotRecord> Next();
+  // The length of the partial last record once Next has ended, 0 when there is none.
+  std::size_t partial_bytes() const { return partial_bytes_; }
+
+ private:
+  FileReader file_;
+  std::size_t partial_bytes_ = 0;
 };
-PlanExportContents ReadPlanExportFile(std::string_view bytes);
 
 }  // namespace qvt

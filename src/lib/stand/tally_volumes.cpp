@@ -1,5 +1,6 @@
 #include "lib/stand/tally_volumes.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "lib/numbers/rounding.h"
@@ -36,7 +37,10 @@ bool StoreVolume(PlotRecord& plot, Field field, double hundredths, std::int64_t 
 int VolumeTableOf(const PlotRecord& plot, int species) {
   const char digit = plot.Text(TAC(species)).back();
   const int table = digit >= '0' && digit <= '9' ? digit - '0' : 0;
-  return table >= 1 && table <= kVolumeTableCount ? table : 1;
+  // No digit, or 0: the first table. A digit past the tables (an imported plot may hold one)
+  // takes the last.
+  if (table == 0) return 1;
+  return std::min(table, kVolumeTableCount);
 }
 
 VolumeOverflow TallyVolumes(PlotRecord& plot, const VolumeTables& tables,

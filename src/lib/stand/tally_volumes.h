@@ -8,8 +8,8 @@
 
 namespace qvt {
 
-// The volume table of rank i: the last character of TAC(i) read as a digit, 1..4; a character
-// that gives no table (not a digit, 0, or above 4) gives table 1.
+// The volume table of rank i: the last character of TAC(i) read as a digit, 1..4; not a digit,
+// or 0, gives table 1, and a digit above 4 the nearest table, 4.
 int VolumeTableOf(const PlotRecord& plot, int species);
 
 // Which volume columns did not hold their value; each such column was stored as zeros.

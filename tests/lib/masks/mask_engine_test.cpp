@@ -48,12 +48,21 @@ class LoopingProgram : public MaskProgram {
     const std::string code = engine->field.Code();
     ++steps[code];
     if (++total > 1000) engine->machine.Leave(Next::End());  // it would go round for ever
+    if (code == refuse_empty && engine->value.empty()) {
+      engine->value_accepted = false;
+      return;
+    }
     if (engine->value.empty()) engine->value = "0";
     if (code == "D" && send_back) engine->current = 2;  // the advance lands on B
+  }
+  void SetUpField(FieldDefinition& field) override {
+    if (all_typed) field.SetText(definition::kComputedFlag, "  ");
   }
   void Abandon() override { engine->machine.Leave(Next::End()); }
   MaskEngine* engine = nullptr;
   bool send_back = true;
+  bool all_typed = false;
+  std::string refuse_empty;  // a field whose rule refuses it left empty
   std::map<std::string, int> steps;
   int total = 0;
 };
@@ -97,6 +106,15 @@ TEST_F(MaskEngineTest, UpPassesBackOverComputedFieldsAndStaysOnTheFirstField) {
   program.send_back = false;
   Run("1~{Up}~{Up}~{Esc}");
   EXPECT_EQ(seen, (std::vector<std::string>{"E", "A", "A"}));
+}
+
+TEST_F(MaskEngineTest, UpOnAFieldThatRefusedItsValueGoesBackOneField) {
+  // A and B typed and accepted; C refused when left empty, so the cursor never left it:
+  // Up goes back to B, not two fields as after an accepted value.
+  program.all_typed = true;
+  program.refuse_empty = "C";
+  Run("11{Up}~{Esc}");
+  EXPECT_EQ(seen, std::vector<std::string>{"B"});
 }
 
 struct NormaliseCase {

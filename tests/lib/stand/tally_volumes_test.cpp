@@ -71,10 +71,11 @@ TEST(TallyVolumes, VolumesTooLargeAreStoredAsZerosAndReported) {
 }
 
 TEST(VolumeTableOf, TheLastCharacterOfTacChoosesTheTableElseTable1) {
+  // A digit past the four tables takes the nearest, the fourth.
   const struct {
     const char* tac;
     int table;
-  } cases[] = {{"C2", 2}, {" 4", 4}, {"C0", 1}, {"CX", 1}, {"C7", 1}, {"  ", 1}};
+  } cases[] = {{"C2", 2}, {" 4", 4}, {"C0", 1}, {"CX", 1}, {"C7", 4}, {"A5", 4}, {"  ", 1}};
   for (const auto& c : cases) {
     EXPECT_EQ(VolumeTableOf(PlotWith({{TAC(1), c.tac}}), 1), c.table) << c.tac;
   }
