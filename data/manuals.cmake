@@ -1,10 +1,6 @@
 # The three manuals, compiled by TOMOBLD at build time and installed with their sources
 # (DATIQVT\*.DOC): the general documentation as written, the code lists from the code list,
 # and the user manual of the masks from the field table and the notes on its fields.
-add_executable(qvt_manual_build src/main/manual_build_main.cpp)
-target_link_libraries(qvt_manual_build PRIVATE qvt_runtime)
-set_target_properties(qvt_manual_build PROPERTIES OUTPUT_NAME qvt-manual-build
-                      BUILD_RPATH ${QVT_PROGRAM_DIR})
 set(QVT_MANUAL_SOURCES ${CMAKE_SOURCE_DIR}/data/manuals)
 
 function(qvt_manual name)
@@ -14,8 +10,8 @@ function(qvt_manual name)
 endfunction()
 
 qvt_manual(DOCGEQVT
-  COMMAND qvt_manual_build text ${QVT_MANUAL_SOURCES}/DOCGEQVT.txt ${QVT_IMAGE} DOCGEQVT
-  DEPENDS qvt_manual_build exe_TOMOBLD ${QVT_MANUAL_SOURCES}/DOCGEQVT.txt)
+  COMMAND qvt_build manual ${QVT_MANUAL_SOURCES}/DOCGEQVT.txt ${QVT_IMAGE} DOCGEQVT
+  DEPENDS qvt_build exe_TOMOBLD ${QVT_MANUAL_SOURCES}/DOCGEQVT.txt)
 
 # The code lists follow the code list file, where there is one.
 set(QVT_CODE_LIST -)
@@ -25,8 +21,8 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/data/CODQVT.DAT)
   set(QVT_CODE_LIST_DEPENDS ${QVT_CODE_LIST})
 endif()
 qvt_manual(CODQVT
-  COMMAND qvt_manual_build codes ${QVT_CODE_LIST} ${QVT_IMAGE}
-  DEPENDS qvt_manual_build exe_TOMOBLD ${QVT_CODE_LIST_DEPENDS})
+  COMMAND qvt_build code-manual ${QVT_CODE_LIST} ${QVT_IMAGE}
+  DEPENDS qvt_build exe_TOMOBLD ${QVT_CODE_LIST_DEPENDS})
 
 # The user manual follows the field table that the mask rules build, where they are present.
 set(QVT_FIELD_TABLE -)
@@ -36,6 +32,6 @@ if(DEFINED QVT_MASK_FILES)
   set(QVT_FIELD_TABLE_DEPENDS ${QVT_FIELD_TABLE})
 endif()
 qvt_manual(DOCQVT
-  COMMAND qvt_manual_build fields ${QVT_FIELD_TABLE} ${QVT_MANUAL_SOURCES}/DOCQVT.txt ${QVT_IMAGE}
-  DEPENDS qvt_manual_build exe_TOMOBLD ${QVT_MANUAL_SOURCES}/DOCQVT.txt
+  COMMAND qvt_build field-manual ${QVT_FIELD_TABLE} ${QVT_MANUAL_SOURCES}/DOCQVT.txt ${QVT_IMAGE}
+  DEPENDS qvt_build exe_TOMOBLD ${QVT_MANUAL_SOURCES}/DOCQVT.txt
           ${QVT_FIELD_TABLE_DEPENDS})

@@ -22,6 +22,7 @@
 #include "lib/records/code_table.h"
 #include "lib/records/plot_record.h"
 #include "lib/records/plot_table.h"
+#include "lib/scrkit/text_mode.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
 
@@ -78,12 +79,7 @@ class PlanListEditor {
   }
 
   void ShowStartScreen() {
-    machine_.SetScreenMode(0);
-    screen_.SetActivePage(0);
-    screen_.SetVisiblePage(0);
-    screen_.SetColors(0, 5);
-    screen_.ClearPage();
-    screen_.SetCursor(false);
+    StartTextScreen(machine_, 0, 5);
     DrawBox(machine_, 14, 5, 0, kDoubleLineBox, 1, 2, 80, 24);
     screen_.Put(1, 16, " REGIONE DEL KORBAL - SELVORIA", Attribute(15, 5));
     screen_.Put(2, 14, " DORMELLO - Q.V.T. ", Attribute(15, 5));

@@ -55,13 +55,6 @@ std::string Shown(std::string_view text) {
   return shown;
 }
 
-// The columns of the key, for the seeks under IndPP.
-std::vector<std::string> KeyValues(const PlotRecord& record) {
-  return {std::string(record.Text(PIAS(1))), std::string(record.Text(REVP(1))),
-          std::string(record.Text(PAR1(1))), std::string(record.Text(PAR2(1))),
-          std::string(record.Text(SUBP(1)))};
-}
-
 // The record checks: each one that fails opens the anomaly dialogue.
 using RecordRule = bool (*)(const PlotRecord& record);
 constexpr RecordRule kRecordRules[] = {
@@ -94,7 +87,7 @@ class PlotDatabaseCheck {
     store_.MoveFirst(kPlotTableFile);
     while (!store_.AtEnd(kPlotTableFile)) {
       PlotRecord record(store_.Retrieve(kPlotTableFile));
-      const std::vector<std::string> key = KeyValues(record);
+      const std::vector<std::string> key = record.KeyColumns();
       screen_.Print(NumberText(count));
       screen_.Tab(15);
       screen_.Print(record.PlanCode());
@@ -164,7 +157,7 @@ class PlotDatabaseCheck {
 
   // Deletes the plot under its present key.
   void DeletePlot(const PlotRecord& record) {
-    store_.SeekEqual(kPlotTableFile, KeyValues(record));
+    store_.SeekEqual(kPlotTableFile, record.KeyColumns());
     if (!store_.AtEnd(kPlotTableFile)) store_.Delete(kPlotTableFile);
   }
 
@@ -226,7 +219,7 @@ class PlotDatabaseCheck {
     PlotRecord moved = record;
     moved.SetText(PIAS(1), code.substr(0, 3));
     moved.SetText(REVP(1), code.substr(4, 1));
-    store_.SeekEqual(kPlotTableFile, KeyValues(moved));
+    store_.SeekEqual(kPlotTableFile, moved.KeyColumns());
     if (!store_.AtEnd(kPlotTableFile)) {
       screen_.Print("la particella " + code);
       screen_.Tab(43);

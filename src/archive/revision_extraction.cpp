@@ -122,9 +122,7 @@ class RevisionExtraction {
 }  // namespace
 
 Next RunRevisionExtraction(Machine& machine, std::string_view) {
-  RevisionExtraction extraction(machine);
-  StartArchiveTool(machine, kRevisionTool,
-                   [&extraction](const PlanRow& plan) { extraction.Run(plan); });
+  StartArchiveTool<RevisionExtraction>(machine, kRevisionTool);
 }
 
 }  // namespace qvt

@@ -11,8 +11,6 @@
 #include "lib/lists/plan_choice.h"
 #include "lib/lists/plot_list.h"
 #include "lib/qvtlib/dos_shell.h"
-#include "lib/records/code_table.h"
-#include "lib/records/environment_file.h"
 #include "lib/records/field_definition.h"
 #include "lib/records/plot_table.h"
 #include "platform/cp437.h"
@@ -57,24 +55,19 @@ class PlotConsultation {
     const ProgramKeys keys(machine_);
     machine_.ArmTrap(key::kF10, [this] { OpenDosShell(machine_, kAlwaysPageTwoShell, 0); });
     ShowPlotProgramStart(machine_, 15, 1, kStartScreen);
-    IndexedTableStore& store = machine_.store();
-    store.Close(kPlotTableFile);
-    store.Close(kCodeTableFile);
-    const std::string configured = ReadConfiguredPlanCode(machine_.disks()).value_or("");
-    screen_.Put(25, 1, std::string(kColumns, ' '), Attribute(7, 0));
-    OpenCodeTable(store);
-    ShowPlanCodeLine(machine_, 25, configured);
-    CheckPlotDatabase(machine_, kToMenu, 7, 1);
+    const std::string configured =
+        OpenPlotProgram(machine_, {.exit = kToMenu, .missing_background = 1});
     const FieldDefinitionFile fields = FieldDefinitionFile::Read(machine_.disks());
     const auto headers = fields.MaskHeaders();
     RecordView view(machine_, fields, std::span(headers).first(kViewMasks));
+    IndexedTableStore& store = machine_.store();
 
     const PlanList plans = BuildPlanList(store, kConsultationPlans, configured);
     ListPosition plan_position = OpeningPosition(kPlanListWindow, plans.Count(), plans.initial_row);
     for (;;) {
       const int chosen = ChoosePlan(machine_, kConsultationPlans, plans, plan_position);
       plan_position = ListPosition{};
-      const PlanRow plan = chosen > 0 ? plans.rows[chosen - 1] : PlanRow{std::string(54, ' ')};
+      const PlanRow plan = plans.Chosen(chosen);
       ShowPlotListBuilding(machine_, plan);
       PlotList list = BuildPlotList(store, plan);
       view.OpenAtOnce();

@@ -13,7 +13,6 @@
 #include "lib/qvtlib/adapter_file.h"
 #include "lib/qvtlib/dos_shell.h"
 #include "lib/records/code_table.h"
-#include "lib/records/environment_file.h"
 #include "lib/records/field_definition.h"
 #include "lib/records/mask_screen.h"
 #include "lib/records/plot_table.h"
@@ -67,19 +66,15 @@ class PlotDeletion {
     machine_.ArmTrap(key::kF1, [this] { ShowHelp(); });
     machine_.ArmTrap(key::kF10, [this] { OpenDosShell(machine_, kDeletionShell, adapter_code_); });
     ShowPlotProgramStart(machine_, 14, 4, kStartScreen);
-    IndexedTableStore& store = machine_.store();
-    store.Close(kPlotTableFile);
-    store.Close(kCodeTableFile);
-    configured_plan_ = ReadConfiguredPlanCode(machine_.disks()).value_or("");
-    ShowConfiguredPlan();
-    CheckPlotDatabase(machine_, kDeletionPlans.exit, 0, 4);
+    const std::string configured = OpenPlotProgram(
+        machine_, {.exit = kDeletionPlans.exit, .missing_foreground = 0, .missing_background = 4});
     fields_ = FieldDefinitionFile::Read(machine_.disks());
     adapter_code_ = ReadAdapterCode(machine_);
 
-    const PlanList plans = BuildPlanList(store, kDeletionPlans, configured_plan_);
+    IndexedTableStore& store = machine_.store();
+    const PlanList plans = BuildPlanList(store, kDeletionPlans, configured);
     ListPosition plan_position = OpeningPosition(kPlanListWindow, plans.Count(), plans.initial_row);
-    const int chosen = ChoosePlan(machine_, kDeletionPlans, plans, plan_position);
-    const PlanRow plan = chosen > 0 ? plans.rows[chosen - 1] : PlanRow{std::string(54, ' ')};
+    const PlanRow plan = plans.Chosen(ChoosePlan(machine_, kDeletionPlans, plans, plan_position));
     ShowPlotListBuilding(machine_, plan);
     plan_name_ = SeekCode(store, CodeType::kPlan, plan.PlanCode());
     list_ = BuildPlotList(store, plan);
@@ -96,12 +91,6 @@ class PlotDeletion {
   }
 
  private:
-  void ShowConfiguredPlan() {
-    screen_.Put(25, 1, std::string(kColumns, ' '), Attribute(7, 0));
-    OpenCodeTable(machine_.store());
-    ShowPlanCodeLine(machine_, 25, configured_plan_);
-  }
-
   void DrawFrame() {
     DrawPlotWindowFrame(machine_, kPlotTitle, Attribute(14, 4), kPlotHeading);
     const std::string label = " Piano in consultazione:  ";
@@ -202,7 +191,6 @@ class PlotDeletion {
   Machine& machine_;
   TextScreen& screen_;
   int adapter_code_ = kMonochromeAdapter;
-  std::string configured_plan_;
   FieldDefinitionFile fields_;
   FieldDefinition field_;
   std::optional<CodeRecord> plan_name_;

@@ -79,35 +79,7 @@ RecordView::RecordView(Machine& machine, const FieldDefinitionFile& fields,
     : machine_(machine), fields_(fields), ranges_(ranges), pending_(key::kEnter) {}
 
 void RecordView::View(const PlotList& list, int row, ListPosition& position) {
-  TextScreen& screen = machine_.screen();
-  IndexedTableStore& store = machine_.store();
-  const auto restore_frame_line = [&] {
-    screen.Put(25, 2, std::string(78, '\xC4'), Attribute(7, 0));
-  };
-  machine_.Beep();
-  if (row == 0) {
-    restore_frame_line();
-    return;
-  }
-  // A plot that is gone (the list and the table disagree) is said to be so, and nothing is shown
-  // in its place: the record last read belongs to another plot.
-  if (!SeekPlot(store, list, list.rows[row - 1])) {
-    screen.Put(25, 2, kMissingPrompt, Attribute(15, 4));
-    machine_.WaitKey();
-    restore_frame_line();
-    return;
-  }
-  screen.SetCursor(false);
-  screen.Put(25, 2, kFoundPrompt, Attribute(15, 4));
-  if (pending_ != key::kEnter) pending_ = Upper(machine_.WaitKey());
-  if (pending_ == key::kEsc) {
-    restore_frame_line();
-    return;
-  }
-  record_ = PlotRecord(store.Retrieve(kPlotTableFile));
-  mask_ = record_.Value(RIL1(1)) == 5 ? kFirstCoppiceMask : 1;
-  SetMaskSequence();
-
+  if (!OpenChosenPlot(list, row)) return;
   const int count = list.Count();
   // Whatever key answered the prompt shows the chosen plot: the view has not moved yet.
   Key key = key::kEnter;
@@ -115,42 +87,13 @@ void RecordView::View(const PlotList& list, int row, ListPosition& position) {
     key_ = key;
     if (key == key::kEsc) return;
     if (key == key::kEnter || key == key::kDown) {
-      if (key == key::kDown && !MoveInList(kPlotListWindow, count, key, position)) {
-        machine_.Beep();
-      }
-      Retrieve();
-      SetMaskSequence();
-      Display(mask_);
-      AfterShow();
+      ShowNextPlot(key, count, position);
     } else if (key == key::kUp) {
-      if (!MoveInList(kPlotListWindow, count, key, position)) machine_.Beep();
-      store.MovePrevious(kPlotTableFile);
-      if (!on_shown_) store.MovePrevious(kPlotTableFile);
-      on_shown_ = false;
-      at_first_ = store.AtBegin(kPlotTableFile);
-      if (at_first_) store.MoveNext(kPlotTableFile);
-      Retrieve();
-      SetMaskSequence();
-      Display(mask_);
-      AfterShow();
+      ShowPreviousPlot(count, position);
     } else if (key == key::kHome || key == key::kEnd) {
-      const int target = key == key::kHome ? sequence_.masks.front() : sequence_.masks.back();
-      if (mask_ == target) {
-        machine_.Tone(kMissTone, 1);
-      } else {
-        Display(target);
-      }
+      ShowEndMask(key);
     } else if (key == key::kPageDown || key == key::kPageUp) {
-      SetMaskSequence();
-      const int at = Position();
-      const int to = at + (key == key::kPageDown ? 1 : -1);
-      if (at < 0) {
-        Display(sequence_.masks.front());
-      } else if (to < 0 || to >= static_cast<int>(sequence_.masks.size())) {
-        machine_.Tone(kMissTone, 2);
-      } else {
-        Display(sequence_.masks[to]);
-      }
+      TurnMask(key);
     }
     key_.clear();
     // PgUp at the wait of an estimate's stand mask goes back a mask once the mask is shown.
@@ -162,6 +105,83 @@ void RecordView::View(const PlotList& list, int row, ListPosition& position) {
     BottomLine();
     machine_.DiscardKeys(15);
     key = machine_.WaitKey();
+  }
+}
+
+bool RecordView::OpenChosenPlot(const PlotList& list, int row) {
+  TextScreen& screen = machine_.screen();
+  IndexedTableStore& store = machine_.store();
+  const auto restore_frame_line = [&] {
+    screen.Put(25, 2, std::string(78, '\xC4'), Attribute(7, 0));
+  };
+  machine_.Beep();
+  if (row == 0) {
+    restore_frame_line();
+    return false;
+  }
+  // A plot that is gone (the list and the table disagree) is said to be so, and nothing is shown
+  // in its place: the record last read belongs to another plot.
+  if (!SeekPlot(store, list, list.rows[row - 1])) {
+    screen.Put(25, 2, kMissingPrompt, Attribute(15, 4));
+    machine_.WaitKey();
+    restore_frame_line();
+    return false;
+  }
+  screen.SetCursor(false);
+  screen.Put(25, 2, kFoundPrompt, Attribute(15, 4));
+  if (pending_ != key::kEnter) pending_ = Upper(machine_.WaitKey());
+  if (pending_ == key::kEsc) {
+    restore_frame_line();
+    return false;
+  }
+  record_ = PlotRecord(store.Retrieve(kPlotTableFile));
+  mask_ = record_.Value(RIL1(1)) == 5 ? kFirstCoppiceMask : 1;
+  SetMaskSequence();
+  return true;
+}
+
+void RecordView::ShowNextPlot(const Key& key, int count, ListPosition& position) {
+  if (key == key::kDown && !MoveInList(kPlotListWindow, count, key, position)) machine_.Beep();
+  ShowPlotAtTable();
+}
+
+void RecordView::ShowPreviousPlot(int count, ListPosition& position) {
+  IndexedTableStore& store = machine_.store();
+  if (!MoveInList(kPlotListWindow, count, key::kUp, position)) machine_.Beep();
+  store.MovePrevious(kPlotTableFile);
+  if (!on_shown_) store.MovePrevious(kPlotTableFile);
+  on_shown_ = false;
+  at_first_ = store.AtBegin(kPlotTableFile);
+  if (at_first_) store.MoveNext(kPlotTableFile);
+  ShowPlotAtTable();
+}
+
+void RecordView::ShowPlotAtTable() {
+  Retrieve();
+  SetMaskSequence();
+  Display(mask_);
+  AfterShow();
+}
+
+void RecordView::ShowEndMask(const Key& key) {
+  const int target = key == key::kHome ? sequence_.masks.front() : sequence_.masks.back();
+  if (mask_ == target) {
+    machine_.Tone(kMissTone, 1);
+  } else {
+    Display(target);
+  }
+}
+
+void RecordView::TurnMask(const Key& key) {
+  SetMaskSequence();
+  const int at = Position();
+  const int to = at + (key == key::kPageDown ? 1 : -1);
+  if (at < 0) {
+    Display(sequence_.masks.front());
+  } else if (to < 0 || to >= static_cast<int>(sequence_.masks.size())) {
+    machine_.Tone(kMissTone, 2);
+  } else {
+    Display(sequence_.masks[to]);
   }
 }
 

@@ -37,6 +37,16 @@ class RecordView {
   void OpenAtOnce() { pending_ = key::kEnter; }
 
  private:
+  // The prompt over the chosen row: false when there is nothing to show (no row, a plot that is
+  // gone, Esc), with the frame line back; else the plot is read and its masks set.
+  bool OpenChosenPlot(const PlotList& list, int row);
+  // The keys of the view: Enter or Down the next plot, Up the one before, Home and End the
+  // first and last mask, PgDn and PgUp the next and previous one.
+  void ShowNextPlot(const Key& key, int count, ListPosition& position);
+  void ShowPreviousPlot(int count, ListPosition& position);
+  void ShowPlotAtTable();
+  void ShowEndMask(const Key& key);
+  void TurnMask(const Key& key);
   void Retrieve();
   void SetMaskSequence();
   // Loads and shows the mask; the histograms opened from one of its waits show another.

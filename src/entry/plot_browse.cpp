@@ -15,12 +15,6 @@ using namespace plot;
 constexpr int kBrowseMarkColumn = 63;
 constexpr int kBrowseMessageColumn = 51;
 
-std::vector<std::string> KeyValues(const PlotRecord& record) {
-  return {std::string(record.Text(PIAS)), std::string(record.Text(REVP)),
-          std::string(record.Text(PAR1)), std::string(record.Text(PAR2)),
-          std::string(record.Text(SUBP))};
-}
-
 void ShowBrowsePrompt(PlotEntry& e) {
   TextScreen& screen = e.machine.screen();
   screen.Put(25, 1,
@@ -55,7 +49,7 @@ void PlotEntry::CheckPlotKey() {
   const int subplot_field = engine->current;
   if (key == last_plot_key && !engine->mask_shown && engine->record_loaded) return;
   record_exists = false;
-  store.SeekEqual(kPlotTableFile, KeyValues(record()));
+  store.SeekEqual(kPlotTableFile, record().KeyColumns());
   const bool found = !store.AtEnd(kPlotTableFile);
   PlotRecord typed = record();
   for (const Column c : {PIAS, UNDS, REVP, PAR1, PAR2, SUBP}) {
@@ -113,30 +107,76 @@ void PlotEntry::CheckPlotKey() {
   value() = std::string(record().Text(SUBP));
 }
 
-void PlotEntry::BrowsePlots() {
+std::optional<PlotRecord> PlotEntry::FirstOwnPlot(const std::string& plan) {
   IndexedTableStore& store = machine.store();
-  TextScreen& screen = machine.screen();
-  const std::string plan = configured_plan.substr(0, 5);
-  const auto in_plan = [&](const PlotRecord& r) { return r.PlanCode() == plan; };
-  record_exists = false;
-  remembered_plot = "     ";
-  engine->browsing = true;
   PlotRecord probe = record();
   probe.SetText(PIAS, plan.substr(0, 3));
   probe.SetText(REVP, plan.size() > 4 ? plan.substr(4, 1) : " ");
   store.SeekGreater(kPlotTableFile, {std::string(probe.Text(PIAS)), std::string(probe.Text(REVP)),
                                      std::string(1, '\0')});
-  screen.Put(kStatusRow, kBrowseMessageColumn, "    A T T E N D E R E !   ", Attribute(31, 1));
-  std::optional<PlotRecord> shown;
+  machine.screen().Put(kStatusRow, kBrowseMessageColumn, "    A T T E N D E R E !   ",
+                       Attribute(31, 1));
   while (!store.AtEnd(kPlotTableFile)) {
     PlotRecord candidate(store.Retrieve(kPlotTableFile));
-    if (!in_plan(candidate)) break;  // past the plan: it has no plot of this kind
-    if (IsOwnKind(candidate)) {
-      shown = candidate;
-      break;
-    }
+    if (candidate.PlanCode() != plan) break;  // past the plan: it has no plot of this kind
+    if (IsOwnKind(candidate)) return candidate;
     store.MoveNext(kPlotTableFile);
   }
+  return std::nullopt;
+}
+
+void PlotEntry::StepInPlan(const std::string& plan, bool forward,
+                           const std::vector<std::string>& here) {
+  IndexedTableStore& store = machine.store();
+  if (forward) {
+    store.MoveNext(kPlotTableFile);
+  } else {
+    store.MovePrevious(kPlotTableFile);
+  }
+  const bool outside = forward ? store.AtEnd(kPlotTableFile) : store.AtBegin(kPlotTableFile);
+  if (outside || PlotRecord(store.Retrieve(kPlotTableFile)).PlanCode() != plan) {
+    machine.Beep();
+    machine.screen().Put(1, kBrowseMarkColumn,
+                         forward ? "  ULTIMO RECORD   " : "  PRIMO RECORD    ", Attribute(14, 4));
+    machine.Pause(1);
+    store.SeekEqual(kPlotTableFile, here);
+    return;
+  }
+  record() = PlotRecord(store.Retrieve(kPlotTableFile));
+  ShowBrowsedRecord();
+}
+
+void PlotEntry::TurnBrowsedMask(const Key& key) {
+  const int target = IsOwnKind(record()) ? BrowseTarget(key) : 0;
+  if (target == 0) {
+    machine.Tone(key == key::kPageUp || key == key::kPageDown ? 600 : kMissTone, 1);
+  } else {
+    engine->GoToMask(target);
+    ShowBrowsePrompt(*this);
+  }
+}
+
+// Back to a new record of the configured plan, on its plot number.
+void PlotEntry::EndBrowse(const std::string& plan) {
+  engine->browsing = false;
+  engine->end_allowed = false;
+  engine->mask = 1;
+  engine->ShowMask();
+  record().SetText(PIAS, plan.substr(0, 3));
+  record().SetText(UNDS, "_");
+  record().SetText(REVP, plan.size() > 4 ? plan.substr(4, 1) : " ");
+  ShowPlanCode(4, 31);
+  engine->current = engine->First() + 2;
+  machine.screen().SetCursor(true);
+}
+
+void PlotEntry::BrowsePlots() {
+  TextScreen& screen = machine.screen();
+  const std::string plan = configured_plan.substr(0, 5);
+  record_exists = false;
+  remembered_plot = "     ";
+  engine->browsing = true;
+  const std::optional<PlotRecord> shown = FirstOwnPlot(plan);
   if (!shown) {
     machine.Beep();
     screen.Put(kStatusRow, kBrowseMessageColumn, kind.empty_plan, Attribute(31, 2));
@@ -155,53 +195,18 @@ void PlotEntry::BrowsePlots() {
   for (;;) {
     machine.DiscardKeys(15);
     const Key key = machine.WaitKey();
-    const std::vector<std::string> here = KeyValues(record());
+    const std::vector<std::string> here = record().KeyColumns();
     if (key == key::kEsc) break;
-    // One plot back or on, within the plan: at its first or last plot the browse stays.
-    const auto step = [&](bool forward) {
-      if (forward) {
-        store.MoveNext(kPlotTableFile);
-      } else {
-        store.MovePrevious(kPlotTableFile);
-      }
-      const bool outside = forward ? store.AtEnd(kPlotTableFile) : store.AtBegin(kPlotTableFile);
-      if (outside || !in_plan(PlotRecord(store.Retrieve(kPlotTableFile)))) {
-        machine.Beep();
-        screen.Put(1, kBrowseMarkColumn, forward ? "  ULTIMO RECORD   " : "  PRIMO RECORD    ",
-                   Attribute(14, 4));
-        machine.Pause(1);
-        store.SeekEqual(kPlotTableFile, here);
-        return;
-      }
-      record() = PlotRecord(store.Retrieve(kPlotTableFile));
-      ShowBrowsedRecord();
-    };
     if (key == key::kUp || key == key::kLeft) {
-      step(false);
+      StepInPlan(plan, false, here);
     } else if (key == key::kHome || key == key::kEnd || key == key::kPageUp ||
                key == key::kPageDown) {
-      const int target = IsOwnKind(record()) ? BrowseTarget(key) : 0;
-      if (target == 0) {
-        machine.Tone(key == key::kPageUp || key == key::kPageDown ? 600 : kMissTone, 1);
-      } else {
-        engine->GoToMask(target);
-        ShowBrowsePrompt(*this);
-      }
+      TurnBrowsedMask(key);
     } else {
-      step(true);
+      StepInPlan(plan, true, here);
     }
   }
-  // Back to a new record of the configured plan, on its plot number.
-  engine->browsing = false;
-  engine->end_allowed = false;
-  engine->mask = 1;
-  engine->ShowMask();
-  record().SetText(PIAS, plan.substr(0, 3));
-  record().SetText(UNDS, "_");
-  record().SetText(REVP, plan.size() > 4 ? plan.substr(4, 1) : " ");
-  ShowPlanCode(4, 31);
-  engine->current = engine->First() + 2;
-  screen.SetCursor(true);
+  EndBrowse(plan);
 }
 
 }  // namespace qvt

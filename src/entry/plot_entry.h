@@ -5,9 +5,11 @@
 // written once, over PlotEntry, and stands in both tables through `Shared`.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lib/masks/mask_engine.h"
 #include "lib/records/code_record.h"
@@ -132,6 +134,13 @@ class PlotEntry : public MaskProgram {
  private:
   void ShowBrowsedRecord();
   bool IsOwnKind(const PlotRecord& plot) const;
+  // The steps of BrowsePlots over the plots of `plan`: the first of the program's own kind, with
+  // the table on it (none when the plan has none); one plot back or on, staying on the key
+  // `here` at the plan's first or last plot; the masks of the kind; the end of the browse.
+  std::optional<PlotRecord> FirstOwnPlot(const std::string& plan);
+  void StepInPlan(const std::string& plan, bool forward, const std::vector<std::string>& here);
+  void TurnBrowsedMask(const Key& key);
+  void EndBrowse(const std::string& plan);
   PlotRecord& record_;
 };
 

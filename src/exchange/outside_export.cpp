@@ -104,9 +104,7 @@ class OutsideExport {
 }  // namespace
 
 Next RunOutsideExport(Machine& machine, std::string_view) {
-  OutsideExport exporter(machine);
-  StartArchiveTool(machine, kOutsideExportTool,
-                   [&exporter](const PlanRow& plan) { exporter.Run(plan); });
+  StartArchiveTool<OutsideExport>(machine, kOutsideExportTool);
 }
 
 }  // namespace qvt

@@ -86,7 +86,7 @@ class OutsideImport {
     screen_.SetColors(0, 0);
     screen_.ClearPage();
     int adapter_code = ReadAdapterCode(machine_);
-    const TrapsOfTheTool traps(machine_);
+    const ProgramKeys keys(machine_);
     machine_.ArmTrap(key::kF10, [this, &adapter_code] {
       OpenDosShell(machine_, DosShellStyle{}, adapter_code);
     });

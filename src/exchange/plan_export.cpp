@@ -103,7 +103,7 @@ class PlanExport {
     try {
       StoreTransaction transaction(store_, kPlotTableFile);
       for (const PlotRecord& record : plots) {
-        store_.SeekEqual(kPlotTableFile, KeyValues(record));
+        store_.SeekEqual(kPlotTableFile, record.KeyColumns());
         if (!store_.AtEnd(kPlotTableFile)) store_.Delete(kPlotTableFile);
       }
       transaction.Commit();
@@ -111,12 +111,6 @@ class PlanExport {
       PrintFailure(machine_, error.file() + ": " + error.reason(),
                    " LE SCHEDE NON SONO STATE CANCELLATE DAL DATABASE");
     }
-  }
-
-  static std::vector<std::string> KeyValues(const PlotRecord& record) {
-    return {std::string(record.Text(PIAS)), std::string(record.Text(REVP)),
-            std::string(record.Text(PAR1)), std::string(record.Text(PAR2)),
-            std::string(record.Text(SUBP))};
   }
 
   Machine& machine_;
@@ -127,9 +121,7 @@ class PlanExport {
 }  // namespace
 
 Next RunPlanExport(Machine& machine, std::string_view) {
-  PlanExport exporter(machine);
-  StartArchiveTool(machine, kPlanExportTool,
-                   [&exporter](const PlanRow& plan) { exporter.Run(plan); });
+  StartArchiveTool<PlanExport>(machine, kPlanExportTool);
 }
 
 }  // namespace qvt

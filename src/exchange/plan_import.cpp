@@ -176,9 +176,7 @@ class PlanImport {
 }  // namespace
 
 Next RunPlanImport(Machine& machine, std::string_view) {
-  PlanImport importer(machine);
-  StartArchiveTool(machine, kPlanImportTool,
-                   [&importer](const PlanRow& plan) { importer.Run(plan); });
+  StartArchiveTool<PlanImport>(machine, kPlanImportTool);
 }
 
 }  // namespace qvt

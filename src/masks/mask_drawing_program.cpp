@@ -1,6 +1,7 @@
 #include "lib/qvtlib/adapter_file.h"
 #include "lib/qvtlib/dos_shell.h"
 #include "lib/records/field_definition.h"
+#include "lib/scrkit/text_mode.h"
 #include "masks/mask_drawing.h"
 #include "masks/mask_programs.h"
 
@@ -8,13 +9,8 @@ namespace qvt {
 
 Next RunMaskDrawing(Machine& machine, std::string_view) {
   TextScreen& screen = machine.screen();
-  machine.SetScreenMode(0);
-  screen.SetActivePage(0);
-  screen.SetVisiblePage(0);
-  screen.SetColors(7, 0);
-  screen.ClearPage();
+  StartTextScreen(machine, 7, 0);
   screen.Locate(1, 1);
-  screen.SetCursor(false);
   const int adapter_code = ReadAdapterCode(machine);
   ArmDosShell(machine, kAlwaysPageTwoShell, adapter_code);
   const FieldDefinitionFile fields = FieldDefinitionFile::Read(machine.disks());

@@ -112,7 +112,6 @@ class Machine {
   void Tone(int hertz, double ticks);
   void Beep();
   double Timer() { return console_.Clock(); }
-  bool PausesOn() const { return options_.pauses; }
 
   // --- Mouse ---
   MouseState Mouse() { return console_.Mouse(); }

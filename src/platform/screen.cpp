@@ -31,16 +31,6 @@ void TextScreen::Put(int row, int column, std::string_view text, std::uint8_t at
   ++generation_;
 }
 
-void TextScreen::PutChars(int row, int column, std::string_view text) {
-  if (row < 1 || row > kRows) return;
-  int offset = (row - 1) * kColumns + std::max(column, 1) - 1;
-  for (char ch : text) {
-    if (offset >= kRows * kColumns) break;
-    pages_[active_][offset++].ch = static_cast<std::uint8_t>(ch);
-  }
-  ++generation_;
-}
-
 std::string TextScreen::RowText(int page, int row) const {
   std::string text;
   for (int c = 1; c <= kColumns; ++c) text += static_cast<char>(At(page, row, c).ch);

@@ -51,8 +51,6 @@ class TextScreen {
   // Writes characters at a position of the active page in the given attribute, without moving
   // the cursor; stops at the end of the screen.
   void Put(int row, int column, std::string_view text, std::uint8_t attr);
-  // Writes characters keeping each cell's attribute.
-  void PutChars(int row, int column, std::string_view text);
   // The characters of a row of a page, 80 of them.
   std::string RowText(int page, int row) const;
 

@@ -33,14 +33,15 @@ void ScriptedConsole::Type(std::string_view script) { Parse(script, false); }
 void ScriptedConsole::TypeKey(const Key& key) { keys_.push_back({key, false}); }
 void ScriptedConsole::TypeAhead(std::string_view script) { Parse(script, true); }
 
+std::string PageText(const TextScreen& screen, int page) {
+  std::string text;
+  for (int row = 1; row <= kRows; ++row) text += ToUtf8(screen.RowText(page, row)) + "\n";
+  return text;
+}
+
 std::string ScriptedConsole::ScreenText() const {
   if (screen_ == nullptr) return "(nothing shown yet)\n";
-  std::string text;
-  for (int row = 1; row <= kRows; ++row) {
-    text += ToUtf8(screen_->RowText(screen_->VisiblePage(), row));
-    text += '\n';
-  }
-  return text;
+  return PageText(*screen_, screen_->VisiblePage());
 }
 
 void ScriptedConsole::Show(const Display& display) { screen_ = &display.text; }

@@ -29,6 +29,10 @@ struct ToneRecord {
   bool operator==(const ToneRecord&) const = default;
 };
 
+// Every row of a page of the screen as UTF-8, each line ending in "\n": what a test or the
+// build prints of a screen.
+std::string PageText(const TextScreen& screen, int page);
+
 class ScriptedConsole : public Console {
  public:
   // Adapter code as the probe would find it (637 VGA, ... 1 monochrome).

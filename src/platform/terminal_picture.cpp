@@ -117,8 +117,6 @@ int PcColourOfPixel(const ScreenMode& mode, int pixel) {
   }
 }
 
-Rgb PcColourRgb(int colour) { return kPcColours[colour & 15]; }
-
 int GraphicsRows(const ScreenMode& mode) {
   if (mode.char_height <= 0) return 0;
   return (mode.height + mode.char_height - 1) / mode.char_height;
@@ -204,6 +202,78 @@ BlockCell Inverted(const BlockCell& cell) {
   return {kQuadrants[15 - (at - kQuadrants.begin())], cell.background, cell.foreground};
 }
 
+namespace {
+
+using PixelSpan = std::pair<int, int>;  // the first source pixel and the one past the last
+
+// The source pixels that image pixel `at` shows, when `image` pixels show `source` ones.
+PixelSpan SpanOf(int at, int image, int source) {
+  const int first = at * source / image;
+  return {first, std::max(first + 1, (at + 1) * source / image)};
+}
+
+// The colour an image pixel shows for the span of source pixels. Where the image is smaller
+// than the mode, a span holds several, and the one whose colour is rarest around the span wins,
+// so that a line one pixel thin is never dropped, even where it crosses a filled bar.
+int ShownColour(const Graphics& graphics, PixelSpan xs, PixelSpan ys) {
+  const ScreenMode& mode = graphics.Mode();
+  const auto colour_at = [&](int x, int y) {
+    return PcColourOfPixel(mode, graphics.PixelAt(x, y));
+  };
+  const int first = colour_at(xs.first, ys.first);
+  bool alike = true;
+  for (int y = ys.first; y < ys.second && alike; ++y) {
+    for (int x = xs.first; x < xs.second && alike; ++x) alike = colour_at(x, y) == first;
+  }
+  if (alike) return first;
+  std::array<int, 16> around{};
+  for (int y = ys.first - 1; y <= ys.second; ++y) {
+    for (int x = xs.first - 1; x <= xs.second; ++x) ++around[colour_at(x, y)];
+  }
+  int best = first;
+  for (int y = ys.first; y < ys.second; ++y) {
+    for (int x = xs.first; x < xs.second; ++x) {
+      const int c = colour_at(x, y);
+      if (around[c] < around[best]) best = c;
+    }
+  }
+  return best;
+}
+
+// The sixels of colour `c` over a band of six rows of `colours` (-1 for none), ending with the
+// return to the band's start; runs of the same sixel character are written once with a count.
+void AppendColourOfBand(std::string& out, const std::vector<int>& colours, int width, int c) {
+  out += "#" + std::to_string(c);
+  char run_char = 0;
+  int run = 0;
+  auto flush = [&] {
+    if (run == 0) return;
+    if (run > 3) {
+      out += "!" + std::to_string(run) + run_char;
+    } else {
+      out.append(static_cast<std::size_t>(run), run_char);
+    }
+  };
+  for (int x = 0; x < width; ++x) {
+    int bits = 0;
+    for (int dy = 0; dy < 6; ++dy) {
+      if (colours[static_cast<std::size_t>(dy) * width + x] == c) bits |= 1 << dy;
+    }
+    const char sixel = static_cast<char>(63 + bits);
+    if (sixel == run_char) {
+      ++run;
+    } else {
+      flush();
+      run_char = sixel;
+      run = 1;
+    }
+  }
+  flush();
+  out += "$";
+}
+
+}  // namespace
+
 std::string SixelImage(const Graphics& graphics, int rows, int cell_width, int cell_height) {
   const ScreenMode& mode = graphics.Mode();
   const int width = 80 * cell_width;
@@ -215,81 +285,27 @@ std::string SixelImage(const Graphics& graphics, int rows, int cell_width, int c
     out += "#" + std::to_string(c) + ";2;" + std::to_string(rgb.red * 100 / 255) + ";" +
            std::to_string(rgb.green * 100 / 255) + ";" + std::to_string(rgb.blue * 100 / 255);
   }
-  // Each image pixel shows a span of source pixels. Where the image is smaller than the
-  // mode, a span holds several, and the one whose colour is rarest around the span wins, so
-  // that a line one pixel thin is never dropped, even where it crosses a filled bar.
-  auto span = [](int at, int image, int source) {
-    const int first = at * source / image;
-    return std::pair{first, std::max(first + 1, (at + 1) * source / image)};
-  };
-  auto colour_at = [&](int x, int y) { return PcColourOfPixel(mode, graphics.PixelAt(x, y)); };
-  auto shown = [&](std::pair<int, int> xs, std::pair<int, int> ys) {
-    const int first = colour_at(xs.first, ys.first);
-    bool alike = true;
-    for (int y = ys.first; y < ys.second && alike; ++y) {
-      for (int x = xs.first; x < xs.second && alike; ++x) alike = colour_at(x, y) == first;
-    }
-    if (alike) return first;
-    std::array<int, 16> around{};
-    for (int y = ys.first - 1; y <= ys.second; ++y) {
-      for (int x = xs.first - 1; x <= xs.second; ++x) ++around[colour_at(x, y)];
-    }
-    int best = first;
-    for (int y = ys.first; y < ys.second; ++y) {
-      for (int x = xs.first; x < xs.second; ++x) {
-        const int c = colour_at(x, y);
-        if (around[c] < around[best]) best = c;
-      }
-    }
-    return best;
-  };
-  std::vector<std::pair<int, int>> columns(width);
-  for (int x = 0; x < width; ++x) columns[x] = span(x, width, mode.width);
+  std::vector<PixelSpan> columns(width);
+  for (int x = 0; x < width; ++x) columns[x] = SpanOf(x, width, mode.width);
   std::vector<int> colours(static_cast<std::size_t>(width) * 6);
   for (int band = 0; band * 6 < height; ++band) {
     std::array<bool, 16> used{};
     for (int dy = 0; dy < 6; ++dy) {
       const int y = band * 6 + dy;
-      const auto [sy0, sy1] = span(y, height, source_height);
+      const auto [sy0, sy1] = SpanOf(y, height, source_height);
       for (int x = 0; x < width; ++x) {
         int colour = -1;
         if (y < height) {
-          colour = sy0 < mode.height ? shown(columns[x], {sy0, std::min(sy1, mode.height)}) : 0;
+          colour = sy0 < mode.height
+                       ? ShownColour(graphics, columns[x], {sy0, std::min(sy1, mode.height)})
+                       : 0;
           used[colour] = true;
         }
         colours[static_cast<std::size_t>(dy) * width + x] = colour;
       }
     }
     for (int c = 0; c < 16; ++c) {
-      if (!used[c]) continue;
-      out += "#" + std::to_string(c);
-      // Runs of the same sixel character are written once with a count.
-      char run_char = 0;
-      int run = 0;
-      auto flush = [&] {
-        if (run == 0) return;
-        if (run > 3) {
-          out += "!" + std::to_string(run) + run_char;
-        } else {
-          out.append(static_cast<std::size_t>(run), run_char);
-        }
-      };
-      for (int x = 0; x < width; ++x) {
-        int bits = 0;
-        for (int dy = 0; dy < 6; ++dy) {
-          if (colours[static_cast<std::size_t>(dy) * width + x] == c) bits |= 1 << dy;
-        }
-        const char sixel = static_cast<char>(63 + bits);
-        if (sixel == run_char) {
-          ++run;
-        } else {
-          flush();
-          run_char = sixel;
-          run = 1;
-        }
-      }
-      flush();
-      out += "$";
+      if (used[c]) AppendColourOfBand(out, colours, width, c);
     }
     out += "-";
   }

@@ -16,11 +16,10 @@ namespace qvt {
 // nearest of its first 16 colours.
 int PcColourOfPixel(const ScreenMode& mode, int pixel);
 
-// The red, green and blue (0..255) of a PC colour.
+// The red, green and blue (0..255) of a colour.
 struct Rgb {
   int red, green, blue;
 };
-Rgb PcColourRgb(int colour);
 
 // The text rows that the pixels of the mode cover (a text row is `char_height` pixel rows).
 int GraphicsRows(const ScreenMode& mode);

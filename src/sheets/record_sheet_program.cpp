@@ -9,8 +9,6 @@
 #include "lib/qvtlib/adapter_file.h"
 #include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/dos_shell.h"
-#include "lib/records/code_table.h"
-#include "lib/records/environment_file.h"
 #include "lib/records/plot_table.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
@@ -72,12 +70,8 @@ class RecordSheets {
                      [this] { OpenDosShell(machine_, kAlwaysPageTwoShell, kVgaAdapter); });
     screen_.SetColors(7, 0);
     screen_.ClearPage();
-    IndexedTableStore& store = machine_.store();
-    store.Close(kPlotTableFile);
-    store.Close(kCodeTableFile);
-    configured_plan_ = ReadConfiguredPlanCode(machine_.disks()).value_or("");
-    CheckPlotDatabase(machine_, kSheetPlans.exit, 7, 0);
-    OpenCodeTable(store);
+    configured_plan_ =
+        OpenPlotProgram(machine_, {.exit = kSheetPlans.exit, .shows_configured_plan = false});
     machine_.SetScreenMode(0);
     screen_.ClearPage();
     const int entry = ChooseEntry();
@@ -130,8 +124,7 @@ class RecordSheets {
     screen_.Print(" ATTENDERE !!! ");
     const PlanList plans = BuildPlanList(machine_.store(), kSheetPlans, configured_plan_);
     ListPosition position = OpeningPosition(kPlanListWindow, plans.Count(), plans.initial_row);
-    const int chosen = ChoosePlan(machine_, kSheetPlans, plans, position);
-    return chosen > 0 ? plans.rows[chosen - 1] : PlanRow{std::string(kPlanRowWidth, ' ')};
+    return plans.Chosen(ChoosePlan(machine_, kSheetPlans, plans, position));
   }
 
   void PrintWholePlan() {

@@ -12,6 +12,7 @@
 #include "lib/qvtlib/dos_shell.h"
 #include "lib/qvtlib/file_test.h"
 #include "lib/records/menu_choice.h"
+#include "lib/scrkit/text_mode.h"
 #include "platform/cp437.h"
 #include "start/hub_frame.h"
 #include "start/start_programs.h"
@@ -148,12 +149,7 @@ class MainMenu {
 
  private:
   void Start() {
-    machine_.SetScreenMode(0);
-    screen_.SetActivePage(0);
-    screen_.SetVisiblePage(0);
-    screen_.SetColors(7, 0);
-    screen_.ClearPage();
-    screen_.SetCursor(false);
+    StartTextScreen(machine_, 7, 0);
     machine_.CloseAllFiles();
     for (int e = 1; e <= kExitEntry; ++e) {
       const auto file = kEntries[e - 1].program_file;

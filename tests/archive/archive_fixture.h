@@ -59,13 +59,7 @@ class ArchivePc : public TestPc {
   ArchivePc() {
     UsePrograms(kArchivePrograms);
     StandInRuns().clear();
-    console.OnShell([this] {
-      std::string page;
-      for (int row = 1; row <= kRows; ++row) {
-        page += ToUtf8(machine.screen().RowText(0, row)) + "\n";
-      }
-      pages.push_back(page);
-    });
+    console.OnShell([this] { pages.push_back(PageText(machine.screen(), 0)); });
   }
 
   // Page 0 as it stood each time the shell key (F10) was pressed: the programs' own screen.

@@ -30,10 +30,7 @@ class PlotDeletionTest : public ::testing::Test {
     testing::WritePlans(pc.machine, {{"100_1", "Piano Cento"}, {"101_1", "Bosco delle Lame"}});
     pc.home.Write("C/QVT/DATIQVT/AMBIEQVT.DAT", testing::EnvironmentNaming("101_1"));
     pc.console.OnShell([this] {
-      std::string page;
-      for (int row = 1; row <= 25; ++row)
-        page += ToUtf8(pc.machine.screen().RowText(0, row)) + "\n";
-      pages.push_back(page);
+      pages.push_back(testing::PageText(pc.machine.screen(), 0));
       if (on_shell) on_shell();
     });
   }

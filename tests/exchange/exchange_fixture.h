@@ -39,13 +39,7 @@ class ExchangePc {
     pc.home.Write("C/QVT/DATIQVT/AMBIEQVT.DAT", EnvironmentNaming("101_1"));
     // The archive menu may not be built yet; its program file lets the driver start the stub.
     if (!pc.home.Exists("C/QVT/MENUFQVT.EXE")) pc.home.Write("C/QVT/MENUFQVT.EXE", "stub");
-    pc.console.OnShell([this] {
-      std::string page;
-      for (int row = 1; row <= 25; ++row) {
-        page += ToUtf8(pc.machine.screen().RowText(0, row)) + "\n";
-      }
-      pages.push_back(page);
-    });
+    pc.console.OnShell([this] { pages.push_back(PageText(pc.machine.screen(), 0)); });
   }
 
   // Every record of the plot table in key order.

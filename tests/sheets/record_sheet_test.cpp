@@ -553,9 +553,7 @@ TEST_F(RecordSheetTest, TheMenuWrapsAndThePlanWindowOpensOnTheConfiguredPlan) {
   std::vector<std::string> pages;
   std::vector<std::uint8_t> attributes;
   pc.console.OnShell([&] {
-    std::string page;
-    for (int row = 1; row <= 25; ++row) page += ToUtf8(pc.machine.screen().RowText(0, row)) + "\n";
-    pages.push_back(page);
+    pages.push_back(testing::PageText(pc.machine.screen(), 0));
     attributes.push_back(pc.machine.screen().At(0, 13, 11).attr);
     attributes.push_back(pc.machine.screen().At(0, 3, 5).attr);
   });

@@ -19,10 +19,7 @@ using testing::TestPc;
 // Stands for the menu that the editor starts when it is done: it keeps the screen it found.
 std::string g_screen_at_menu;
 Next Menu(Machine& machine, std::string_view) {
-  g_screen_at_menu.clear();
-  for (int row = 1; row <= kRows; ++row) {
-    g_screen_at_menu += ToUtf8(machine.screen().RowText(0, row)) + "\n";
-  }
+  g_screen_at_menu = testing::PageText(machine.screen(), 0);
   return Next::End();
 }
 

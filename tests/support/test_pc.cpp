@@ -74,9 +74,8 @@ std::string TestPc::Row(int row) const {
 }
 
 std::string TestPc::Screen() const {
-  std::string text;
-  for (int row = 1; row <= kRows; ++row) text += Row(row) + "\n";
-  return text;
+  const TextScreen& screen = const_cast<Machine&>(machine).screen();
+  return PageText(screen, screen.VisiblePage());
 }
 
 const Cell& TestPc::CellAt(int row, int column) const {

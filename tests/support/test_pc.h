@@ -34,6 +34,8 @@ class TestHome {
   fs::path path_;
 };
 
+using qvt::PageText;
+
 class TestPc {
  public:
   explicit TestPc(int adapter_code = 637, bool with_image = true);

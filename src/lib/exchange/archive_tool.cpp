@@ -8,6 +8,7 @@
 #include "lib/records/environment_file.h"
 #include "lib/records/plot_record.h"
 #include "lib/records/plot_table.h"
+#include "lib/scrkit/text_mode.h"
 #include "platform/text.h"
 
 namespace qvt {
@@ -18,12 +19,7 @@ constexpr int kSearchRow = 22;
 
 void ShowTitleScreen(Machine& machine, const ArchiveToolProfile& profile) {
   TextScreen& screen = machine.screen();
-  machine.SetScreenMode(0);
-  screen.SetActivePage(0);
-  screen.SetVisiblePage(0);
-  screen.SetColors(0, profile.background);
-  screen.ClearPage();
-  screen.SetCursor(false);
+  StartTextScreen(machine, 0, profile.background);
   if (profile.title_box) {
     DrawBox(machine, 0, profile.background, 0, kDoubleLineBox, 1, 2, 80, 24);
   }
@@ -44,7 +40,7 @@ void ShowTitleScreen(Machine& machine, const ArchiveToolProfile& profile) {
 void StartArchiveTool(Machine& machine, const ArchiveToolProfile& profile,
                       const PlanAction& action) {
   int adapter_code = kMonochromeAdapter;
-  const TrapsOfTheTool traps(machine);
+  const ProgramKeys keys(machine);
   machine.ArmTrap(key::kF10, [&machine, &profile, &adapter_code] {
     OpenDosShell(machine, profile.shell, adapter_code);
   });

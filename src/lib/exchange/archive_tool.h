@@ -43,19 +43,6 @@ struct ArchiveToolProfile {
   PlanWindowStyle plans;
 };
 
-// Disarms every key trap when the scope is left, however it is left: the handlers of a tool
-// refer to its own state, which the next program must not reach.
-class TrapsOfTheTool {
- public:
-  explicit TrapsOfTheTool(Machine& machine) : machine_(machine) { machine_.DisarmAllTraps(); }
-  ~TrapsOfTheTool() { machine_.DisarmAllTraps(); }
-  TrapsOfTheTool(const TrapsOfTheTool&) = delete;
-  TrapsOfTheTool& operator=(const TrapsOfTheTool&) = delete;
-
- private:
-  Machine& machine_;
-};
-
 // The tool's own work on the plan chosen in the window; it returns to the window.
 using PlanAction = std::function<void(const PlanRow& chosen)>;
 
@@ -63,6 +50,13 @@ using PlanAction = std::function<void(const PlanRow& chosen)>;
 // menu (LeaveProgram).
 [[noreturn]] void StartArchiveTool(Machine& machine, const ArchiveToolProfile& profile,
                                    const PlanAction& action);
+
+// The same for a tool made from the machine, whose Run(const PlanRow&) is its work on a plan.
+template <class Tool>
+[[noreturn]] void StartArchiveTool(Machine& machine, const ArchiveToolProfile& profile) {
+  Tool tool(machine);
+  StartArchiveTool(machine, profile, [&tool](const PlanRow& plan) { tool.Run(plan); });
+}
 
 // A listing line of the long runs: the count, the plan code and the plot number each at the
 // start of a print zone of 14 columns, then the text at the next zone (column 43). An empty

@@ -58,7 +58,6 @@ class ListWindow {
   Key Run(const DrawRow& draw_row);
 
   const ListPosition& Position() const { return position_; }
-  void SetPosition(ListPosition position) { position_ = position; }
   int Count() const { return count_; }
   // Draws every line of the window; the caller's frame stays as it is.
   void Draw(const DrawRow& draw_row);

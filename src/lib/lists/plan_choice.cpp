@@ -4,8 +4,10 @@
 #include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/file_test.h"
 #include "lib/records/code_table.h"
+#include "lib/records/environment_file.h"
 #include "lib/records/plot_record.h"
 #include "lib/records/plot_table.h"
+#include "lib/scrkit/text_mode.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
 
@@ -58,6 +60,21 @@ void CheckPlotDatabase(Machine& machine, const PlanWindowExit& exit, int foregro
   machine.store().OpenTable(kPlotDatabase, kPlotTableName, PlotRecordLayout(), kPlotTableFile);
 }
 
+std::string OpenPlotProgram(Machine& machine, const PlotProgramOpening& opening) {
+  IndexedTableStore& store = machine.store();
+  store.Close(kPlotTableFile);
+  store.Close(kCodeTableFile);
+  const std::string configured = ReadConfiguredPlanCode(machine.disks()).value_or("");
+  if (opening.shows_configured_plan) {
+    machine.screen().Put(25, 1, std::string(kColumns, ' '), Attribute(7, 0));
+    OpenCodeTable(store);
+    ShowPlanCodeLine(machine, 25, configured);
+  }
+  CheckPlotDatabase(machine, opening.exit, opening.missing_foreground, opening.missing_background);
+  if (!opening.shows_configured_plan) OpenCodeTable(store);
+  return configured;
+}
+
 std::optional<CodeRecord> ShowPlanCodeLine(Machine& machine, int row, std::string_view plan_code) {
   TextScreen& screen = machine.screen();
   const std::string_view label = " Codice Piano configurato: ";
@@ -73,12 +90,7 @@ std::optional<CodeRecord> ShowPlanCodeLine(Machine& machine, int row, std::strin
 void ShowPlotProgramStart(Machine& machine, int box_foreground, int background,
                           std::span<const ScreenText> texts) {
   TextScreen& screen = machine.screen();
-  machine.SetScreenMode(0);
-  screen.SetActivePage(0);
-  screen.SetVisiblePage(0);
-  screen.SetColors(0, background);
-  screen.ClearPage();
-  screen.SetCursor(false);
+  StartTextScreen(machine, 0, background);
   screen.Locate(1, 1);
   DrawBox(machine, box_foreground, background, 0, kDoubleLineBox, 1, 2, 80, 24);
   PutTexts(screen, texts);

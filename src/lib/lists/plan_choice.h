@@ -42,20 +42,24 @@ struct PlanWindowStyle {
 
 // One row of the plan list: CODIREC (the plan code and three blanks), "* " when the plot table
 // holds plots of the plan or two blanks, NOMEREC; 54 characters in all.
+inline constexpr int kPlanRowWidth = 54;
+
 struct PlanRow {
   std::string text;
   std::string_view PlanCode() const { return std::string_view(text).substr(0, 5); }
   std::string_view PIAS() const { return std::string_view(text).substr(0, 3); }
   std::string_view REVP() const { return std::string_view(text).substr(4, 1); }
-  bool HasPlots() const { return text.substr(8, 2) == "* "; }
 };
-
-inline constexpr int kPlanRowWidth = 54;
 
 struct PlanList {
   std::vector<PlanRow> rows;
   int initial_row = 1;  // the configured plan's row, or 1
   int Count() const { return static_cast<int>(rows.size()); }
+  // The row that ChoosePlan returned: row `number` from 1, or a row of blanks for 0, the answer
+  // of an empty list.
+  PlanRow Chosen(int number) const {
+    return number > 0 ? rows[number - 1] : PlanRow{std::string(kPlanRowWidth, ' ')};
+  }
 };
 
 // The window of the plan list: 21 lines from row 3, pages of 20.
@@ -67,6 +71,21 @@ inline constexpr ListWindowStyle kPlanListWindow{};
 // starts (this does not return).
 void CheckPlotDatabase(Machine& machine, const PlanWindowExit& exit, int foreground,
                        int background);
+
+// How a plot program opens its files, after its start screen.
+struct PlotProgramOpening {
+  PlanWindowExit exit;         // where a missing plot database leads
+  int missing_foreground = 7;  // the colours of that message
+  int missing_background = 0;
+  // True: row 25 shows the configured plan (ShowPlanCodeLine) before the plot database is tested.
+  bool shows_configured_plan = true;
+};
+
+// The opening that the plot programs share: the plot and code tables closed, the configured plan
+// read from the working environment, the plot database tested and opened as file 1
+// (CheckPlotDatabase: when missing, the exit program starts) and the code table opened as file
+// 3. Returns the configured plan (5 characters; empty when the environment names none).
+std::string OpenPlotProgram(Machine& machine, const PlotProgramOpening& opening);
 
 // With the plot table as file 1 and the code table as file 3: every plan of the code table after
 // the style's start code, in code order, each marked by a look-up of its plots under IndP. The

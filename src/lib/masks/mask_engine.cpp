@@ -118,70 +118,83 @@ void MaskEngine::UndoAdvance() {
 }
 
 void MaskEngine::NormaliseFieldValue() {
-  TextScreen& screen = machine.screen();
-  const int width = field.Width();
-  const int decimals = field.Decimals();
   if (field.Computed()) value_accepted = true;
   const double low = Val(field.MinValue());
   const double high = Val(field.MaxValue());
-  if (decimals > 0) {
-    // A value refused before it came here takes back the parts of the last one shown, when
-    // its leading digits are the same number.
-    if (!value_accepted && !display_only) {
-      const std::string_view leading = std::string_view(value).substr(0, value.find('0'));
-      if (Val(leading) == Val(kept_integer_)) {
-        value = kept_integer_ + kept_decimal_;
-        kept_integer_.clear();
-        kept_decimal_.clear();
-      }
-    }
-    const bool empty = Trim(value).empty();
-    value = std::string(Trim(value));
-    const int integer_width = width - decimals;
-    const bool overlong = static_cast<int>(value.size()) > width;
-    if (!overlong) value = PadLeft(value, width, '0');
-    std::string& integer_part = kept_integer_;
-    std::string& decimal_part = kept_decimal_;
-    integer_part = value.substr(0, value.size() - decimals);
-    decimal_part = value.substr(value.size() - decimals);
-    if (display_only && empty) {
-      integer_part.assign(integer_width, ' ');
-      decimal_part.assign(decimals, ' ');
-    }
-    value = integer_part + decimal_part;
-    const double number = Val(value);
-    if (number > high || number < low) {
-      Tone();
-      value_accepted = false;
-      std::string shown;
-      if (!overlong) {
-        shown = integer_part + "," + value.substr(integer_part.size());
-      } else {
-        shown = std::string(Trim(integer_part.substr(0, width + 1)));
-        if (static_cast<int>(shown.size()) < width + 1) {
-          shown += "," + value.substr(value.size() - (width - shown.size()));
-        }
-      }
-      screen.SetCursor(true);
-      screen.Locate(field.Row(), field.Column());
-      screen.Put(field.Row(), field.Column(), shown, kValueColours);
-      return;
-    }
-    screen.Put(field.Row(), field.Column(), integer_part + "," + decimal_part, kValueColours);
+  if (field.Decimals() > 0) {
+    if (!ShowDecimalValue(low, high)) return;
   } else {
-    screen.Locate(field.Row(), field.Column());
-    if (field.InputKind() == 'N') {
-      value = std::string(Trim(value));
-      if (display_only && value.empty()) {
-        value.assign(width, ' ');
-      } else {
-        value = PadLeft(value, width, '0');
+    ShowWholeValue();
+  }
+  if (!display_only) CheckValueOfKind(low, high);
+}
+
+bool MaskEngine::ShowDecimalValue(double low, double high) {
+  TextScreen& screen = machine.screen();
+  const int width = field.Width();
+  const int decimals = field.Decimals();
+  // A value refused before it came here takes back the parts of the last one shown, when
+  // its leading digits are the same number.
+  if (!value_accepted && !display_only) {
+    const std::string_view leading = std::string_view(value).substr(0, value.find('0'));
+    if (Val(leading) == Val(kept_integer_)) {
+      value = kept_integer_ + kept_decimal_;
+      kept_integer_.clear();
+      kept_decimal_.clear();
+    }
+  }
+  const bool empty = Trim(value).empty();
+  value = std::string(Trim(value));
+  const int integer_width = width - decimals;
+  const bool overlong = static_cast<int>(value.size()) > width;
+  if (!overlong) value = PadLeft(value, width, '0');
+  std::string& integer_part = kept_integer_;
+  std::string& decimal_part = kept_decimal_;
+  integer_part = value.substr(0, value.size() - decimals);
+  decimal_part = value.substr(value.size() - decimals);
+  if (display_only && empty) {
+    integer_part.assign(integer_width, ' ');
+    decimal_part.assign(decimals, ' ');
+  }
+  value = integer_part + decimal_part;
+  const double number = Val(value);
+  if (number > high || number < low) {
+    Tone();
+    value_accepted = false;
+    std::string shown;
+    if (!overlong) {
+      shown = integer_part + "," + value.substr(integer_part.size());
+    } else {
+      shown = std::string(Trim(integer_part.substr(0, width + 1)));
+      if (static_cast<int>(shown.size()) < width + 1) {
+        shown += "," + value.substr(value.size() - (width - shown.size()));
       }
     }
-    screen.Put(field.Row(), field.Column(), value, kValueColours);
+    screen.SetCursor(true);
+    screen.Locate(field.Row(), field.Column());
+    screen.Put(field.Row(), field.Column(), shown, kValueColours);
+    return false;
   }
-  if (display_only) return;
+  screen.Put(field.Row(), field.Column(), integer_part + "," + decimal_part, kValueColours);
+  return true;
+}
 
+void MaskEngine::ShowWholeValue() {
+  TextScreen& screen = machine.screen();
+  screen.Locate(field.Row(), field.Column());
+  if (field.InputKind() == 'N') {
+    value = std::string(Trim(value));
+    if (display_only && value.empty()) {
+      value.assign(field.Width(), ' ');
+    } else {
+      value = PadLeft(value, field.Width(), '0');
+    }
+  }
+  screen.Put(field.Row(), field.Column(), value, kValueColours);
+}
+
+void MaskEngine::CheckValueOfKind(double low, double high) {
+  const int width = field.Width();
   const char kind = field.InputKind();
   const char lookup = field.LookupMode();
   if (kind == 'N' && lookup == 'O') {

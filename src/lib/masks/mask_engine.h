@@ -185,6 +185,12 @@ class MaskEngine {
  private:
   void MoveBack();
   void DefaultKeys();
+  // The steps of NormaliseFieldValue. A decimal value is shown with its comma; false when it is
+  // out of range, which is shown and refused. A value without decimals is shown zero-padded
+  // (kind N). Then each input kind has its own check of the value typed.
+  bool ShowDecimalValue(double low, double high);
+  void ShowWholeValue();
+  void CheckValueOfKind(double low, double high);
   // Keyless passes over computed fields since the last key read, to stop a run that would
   // come round again.
   std::vector<int> keyless_run_;

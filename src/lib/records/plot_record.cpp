@@ -79,6 +79,14 @@ std::string PlotRecord::PlanCode() const {
   return std::string(Text(plot::PIAS)) + "_" + std::string(Text(plot::REVP));
 }
 
+std::vector<std::string> PlotRecord::KeyColumns() const {
+  std::vector<std::string> values;
+  for (const Column column : {plot::PIAS, plot::REVP, plot::PAR1, plot::PAR2, plot::SUBP}) {
+    values.emplace_back(Text(column));
+  }
+  return values;
+}
+
 std::string PlotRecord::PlotNumber() const {
   return std::string(Text(plot::PAR1)) + std::string(Text(plot::PAR2)) +
          std::string(Text(plot::SUBP));

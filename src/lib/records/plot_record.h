@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/store.h"
 
@@ -341,6 +342,8 @@ class PlotRecord {
   std::string PlanCode() const;
   std::string PlotNumber() const;
   std::string_view Key() const { return std::string_view(bytes_).substr(0, 10); }
+  // PIAS, REVP, PAR1, PAR2 and SUBP: the values of a seek under IndPP.
+  std::vector<std::string> KeyColumns() const;
   // Sets the separator and the closing CR LF, as every save does.
   void PrepareForSave();
 

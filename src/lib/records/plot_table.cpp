@@ -95,9 +95,7 @@ void LookupCode(Machine& machine, char code_type, std::string_view lookup_mode,
 }
 
 void SavePlotRecord(IndexedTableStore& store, PlotRecord& record, PlotRecord& blank_template) {
-  store.SeekEqual(kPlotTableFile, {std::string(record.Text(PIAS)), std::string(record.Text(REVP)),
-                                   std::string(record.Text(PAR1)), std::string(record.Text(PAR2)),
-                                   std::string(record.Text(SUBP))});
+  store.SeekEqual(kPlotTableFile, record.KeyColumns());
   blank_template.SetText(PIAS, record.Text(PIAS));
   blank_template.SetText(REVP, record.Text(REVP));
   record.PrepareForSave();

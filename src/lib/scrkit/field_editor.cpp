@@ -158,6 +158,17 @@ class FieldEdit {
     int row2 = row1, col2 = col1;
     PaintArea(screen_, row1, col1, row2, col2, attr, attr);
   }
+  // Paints the whole field in one attribute.
+  void PaintField(int attr) {
+    int row1 = row_, col1 = col_, row2 = row_;
+    int col2 = col_ + std::max<int>(static_cast<int>(layout_.mask.size()), 1) - 1;
+    PaintArea(screen_, row1, col1, row2, col2, attr, attr);
+  }
+  // An extended key: edits the field, or ends it (true) with the key's code in `exit_key` when
+  // the field has no use for it.
+  bool ExtendedKey(const Key& key, std::string& exit_key);
+  // The value the edit leaves in place of `value`; `old_number` as the edit began.
+  std::string EditedValue(const std::string& value, const Number& old_number) const;
   std::size_t CursorAt() const;
   void Refuse() { source_.machine.Tone(kRefusedHertz, kRefusedTicks); }
   bool FinishedByItself() const;
@@ -253,14 +264,55 @@ void FieldEdit::NumberKey(const Key& key) {
   }
 }
 
+bool FieldEdit::ExtendedKey(const Key& key, std::string& exit_key) {
+  const int scan = ScanCode(key);
+  if (scan == scan::kCtrlEnd) {
+    if (layout_.text) {
+      std::fill(text_.begin() + static_cast<std::ptrdiff_t>(std::min(cursor_, text_.size())),
+                text_.end(), layout_.fill);
+    } else {
+      number_ = Number{number_.sign, "", "", false};
+      typed_ = true;
+    }
+  } else if (layout_.text && scan == scan::kInsert) {
+    inserting_ = !inserting_;
+  } else if (layout_.text && scan == scan::kDelete) {
+    text_.erase(cursor_, 1);
+    text_ += layout_.fill;
+  } else if (layout_.text && scan == scan::kLeft) {
+    if (cursor_ > 0) --cursor_;
+  } else if (layout_.text && scan == scan::kRight) {
+    if (cursor_ + 1 < text_.size()) ++cursor_;
+  } else if (!layout_.text && scan == scan::kCtrlHome && typed_) {
+    Show(NumberDisplay(layout_, ReadNumber(layout_, CompletedNumber(layout_, number_)), hidden_));
+    GetKey(source_, "", "", mode_);
+  } else {
+    exit_key = std::string(1, key[1]);  // the keys the field does not use end it
+    return true;
+  }
+  return false;
+}
+
+std::string FieldEdit::EditedValue(const std::string& value, const Number& old_number) const {
+  if (layout_.text) return text_;
+  if (typed_) return CompletedNumber(layout_, number_);
+  if (layout_.sign_position >= 0 && number_.sign != old_number.sign) {
+    // Only the sign was changed: the old digits keep their place behind the new sign.
+    const std::size_t first = value.find_first_not_of(std::string{' ', layout_.fill});
+    const bool had_sign =
+        first != std::string::npos && (value[first] == '+' || value[first] == '-');
+    return std::string(1, number_.sign) + (had_sign ? value.substr(first + 1) : value);
+  }
+  if (layout_.sign_position >= 0 && number_.sign == 0) return "+" + value;
+  return value;
+}
+
 void FieldEdit::Run(std::string& value, std::string& exit_key) {
   hidden_ = (flags_ & edit_flag::kHidden) != 0;
   std::uint8_t remembered = 0x07;
   if (Placed()) {
     remembered = screen_.At(0, row_, col_).attr;
-    int row1 = row_, col1 = col_, row2 = row_;
-    int col2 = col_ + std::max<int>(static_cast<int>(layout_.mask.size()), 1) - 1;
-    PaintArea(screen_, row1, col1, row2, col2, attr_, attr_);
+    PaintField(attr_);
   }
   text_ = PaddedText(layout_, value);
   number_ = ReadNumber(layout_, value);
@@ -279,32 +331,7 @@ void FieldEdit::Run(std::string& value, std::string& exit_key) {
       break;
     }
     if (IsExtended(key)) {
-      const int scan = ScanCode(key);
-      if (scan == scan::kCtrlEnd) {
-        if (layout_.text) {
-          std::fill(text_.begin() + static_cast<std::ptrdiff_t>(std::min(cursor_, text_.size())),
-                    text_.end(), layout_.fill);
-        } else {
-          number_ = Number{number_.sign, "", "", false};
-          typed_ = true;
-        }
-      } else if (layout_.text && scan == scan::kInsert) {
-        inserting_ = !inserting_;
-      } else if (layout_.text && scan == scan::kDelete) {
-        text_.erase(cursor_, 1);
-        text_ += layout_.fill;
-      } else if (layout_.text && scan == scan::kLeft) {
-        if (cursor_ > 0) --cursor_;
-      } else if (layout_.text && scan == scan::kRight) {
-        if (cursor_ + 1 < text_.size()) ++cursor_;
-      } else if (!layout_.text && scan == scan::kCtrlHome && typed_) {
-        Show(NumberDisplay(layout_, ReadNumber(layout_, CompletedNumber(layout_, number_)),
-                           hidden_));
-        GetKey(source_, "", "", mode_);
-      } else {
-        exit_key = std::string(1, key[1]);  // the keys the field does not use end it
-        break;
-      }
+      if (ExtendedKey(key, exit_key)) break;
       continue;
     }
     if (key == key::kEnter) break;
@@ -315,23 +342,9 @@ void FieldEdit::Run(std::string& value, std::string& exit_key) {
     if (key.empty()) break;  // a played-back recording has run out
     layout_.text ? TextKey(key) : NumberKey(key);
   }
-  if (layout_.text) {
-    value = text_;
-  } else if (typed_) {
-    value = CompletedNumber(layout_, number_);
-  } else if (layout_.sign_position >= 0 && number_.sign != old_number.sign) {
-    // Only the sign was changed: the old digits keep their place behind the new sign.
-    const std::size_t first = value.find_first_not_of(std::string{' ', layout_.fill});
-    const bool had_sign =
-        first != std::string::npos && (value[first] == '+' || value[first] == '-');
-    value = std::string(1, number_.sign) + (had_sign ? value.substr(first + 1) : value);
-  } else if (layout_.sign_position >= 0 && number_.sign == 0) {
-    value = "+" + value;
-  }
+  value = EditedValue(value, old_number);
   if (Placed()) {
-    int row1 = row_, col1 = col_, row2 = row_;
-    int col2 = col_ + std::max<int>(static_cast<int>(layout_.mask.size()), 1) - 1;
-    PaintArea(screen_, row1, col1, row2, col2, remembered, remembered);
+    PaintField(remembered);
     Show(layout_.text ? TextDisplay(layout_, PaddedText(layout_, value), hidden_)
                       : NumberDisplay(layout_, ReadNumber(layout_, value), hidden_));
   }

@@ -1,19 +1,17 @@
-// The build's tool for the sample plots of a fresh home:
-//   qvt-samples SOURCE IMAGE   types each plot of SOURCE on the entry programs of a staging
-//                              home laid out from IMAGE, and installs the resulting plot
-//                              database in IMAGE, so that every computed column is the
-//                              system's own
+// The build step `samples SOURCE IMAGE`, the sample plots of a fresh home: types each plot of
+// SOURCE on the entry programs of a staging home laid out from IMAGE, and installs the
+// resulting plot database in IMAGE, so that every computed column is the system's own.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "entry/entry_programs.h"
 #include "entry/plot_entry_block.h"
 #include "lib/records/plot_table.h"
+#include "main/build/build_tool.h"
 #include "platform/cp437.h"
 #include "platform/driver.h"
 #include "platform/errors.h"
@@ -254,10 +252,7 @@ std::vector<Block> ReadBlocks(const fs::path& path) {
 
 // Sets the plan of the working environment, which the entry programs offer.
 void SetPlan(const fs::path& environment, const std::string& plan) {
-  std::ifstream in(environment, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string bytes = text.str();
+  std::string bytes = qvt::build::ReadFile(environment);
   const auto at = bytes.find("COD3,");
   if (at == std::string::npos) throw std::runtime_error("AMBIEQVT.DAT senza COD3");
   bytes.replace(at + 5, 5, plan + "_1");
@@ -310,15 +305,8 @@ int Generate(const fs::path& source, const fs::path& image) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "uso: qvt-samples SORGENTE IMMAGINE\n";
-    return 2;
-  }
-  try {
-    return Generate(argv[1], argv[2]);
-  } catch (const std::exception& error) {
-    std::cerr << qvt::ToUtf8(error.what()) << "\n";
-    return 1;
-  }
-}
+namespace qvt::build {
+
+int BuildSamplePlots(const Arguments& arguments) { return Generate(arguments[0], arguments[1]); }
+
+}  // namespace qvt::build

@@ -1,17 +1,17 @@
-// Writes the installed reference tables TAVCUB.TAB, TAVALT.TAB and MODCOL.TAB into the folder
-// named on the command line, in code page 437 with CR LF and every record at its fixed length.
-// The values are illustrative, worked out from the formulas below (each file states its own in
-// its comment records); an authority's own tables replace the files in DATIQVT.
+// The build step `reference-tables`: writes the installed reference tables TAVCUB.TAB,
+// TAVALT.TAB and MODCOL.TAB into the folder named, in code page 437 with CR LF and every record
+// at its fixed length. The values are illustrative, worked out from the formulas below (each file
+// states its own in its comment records); an authority's own tables replace the files in DATIQVT.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "lib/records/reference_tables.h"
+#include "main/build/build_tool.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -267,18 +267,13 @@ void WriteModelTables(const std::filesystem::path& folder) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: " << argv[0] << " FOLDER\n";
-    return 2;
-  }
-  try {
-    WriteVolumeTables(argv[1]);
-    WriteHeightTables(argv[1]);
-    WriteModelTables(argv[1]);
-  } catch (const std::exception& e) {
-    std::cerr << argv[0] << ": " << e.what() << "\n";
-    return 1;
-  }
+namespace qvt::build {
+
+int WriteReferenceTables(const Arguments& arguments) {
+  WriteVolumeTables(arguments[0]);
+  WriteHeightTables(arguments[0]);
+  WriteModelTables(arguments[0]);
   return 0;
 }
+
+}  // namespace qvt::build
