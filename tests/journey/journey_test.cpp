@@ -97,13 +97,15 @@ class Journey : public ::testing::Test {
     ASSERT_EQ(std::system(layout.c_str()), 0);
     ASSERT_TRUE(fs::exists(data_ / "DATITQVT.MDB"));
     terminal_ = std::make_unique<TmuxTerminal>(
-        "cd " + ShellQuoted((home_ / "C" / "QVT").string()) + " && exec env QVT_PAUSES=off" +
-            " QVT_HOME=" + ShellQuoted(home_.string()) + " " + ShellQuoted(QVT_DOS),
+        "cd " + ShellQuoted((home_ / "C" / "QVT").string()) + " && env QVT_PAUSES=off" +
+            " QVT_HOME=" + ShellQuoted(home_.string()) + " " + ShellQuoted(QVT_DOS) +
+            "; echo $? >" + ShellQuoted(exit_status_.string()),
         80, 25);
     pid_ = terminal_->Format("#{pane_pid}");
   }
 
-  // The process that reads the keys: the launcher, or the last child it started.
+  // The process that reads the keys: the launcher under the pane's shell, or the last child
+  // that it started.
   std::string Reader() const {
     std::string pid = pid_;
     for (;;) {
@@ -132,7 +134,8 @@ class Journey : public ::testing::Test {
     call >> number >> fds >> count >> timeout;
     return number == "7" && count == "0x2" && timeout == "0xffffffff";
   }
-  bool Ended() const { return terminal_->Format("#{pane_dead}") == "1"; }
+  // Whether the launcher has ended; the shell around it then writes its exit status.
+  bool Ended() const { return fs::exists(exit_status_); }
 
   // Types one field's keys ("35,5{Enter}", "{PgDn}") at once, then waits until the program has
   // read them all and waits for the next key, as a person looks before typing on: the entry
@@ -212,6 +215,7 @@ class Journey : public ::testing::Test {
   TestHome folder_{false};
   fs::path home_;
   fs::path data_ = folder_.path() / "pc" / "C" / "QVT" / "DATIQVT";
+  fs::path exit_status_ = folder_.path() / "exit-status";
   std::unique_ptr<TmuxTerminal> terminal_;
   std::string pid_;
 };
@@ -623,11 +627,11 @@ TEST_F(Journey, FreshHomeWholeWay) {
   ASSERT_TRUE(Shows({"Ritorno al DOS"}));
   Type("S");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!Ended() && std::chrono::steady_clock::now() < deadline) {
+  while (ReadFile(exit_status_).find('\n') == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  ASSERT_TRUE(Ended()) << terminal_->Screen();
-  EXPECT_EQ(terminal_->Format("#{pane_dead_status}"), "0");
+  EXPECT_EQ(ReadFile(exit_status_), "0\n") << terminal_->Screen();
 
   // --- On disk: the two plots are back in the plot database as they were typed. ---
   ScriptedConsole console;
