@@ -96,12 +96,42 @@ class Journey : public ::testing::Test {
                     " && qvt_prepare_home");
     ASSERT_EQ(std::system(layout.c_str()), 0);
     ASSERT_TRUE(fs::exists(data_ / "DATITQVT.MDB"));
+  }
+
+  // Runs `program` (the launcher, or a program's file and its arguments) in the program
+  // directory of the home, in a terminal of 80 x 25.
+  void Start(const std::string& program) {
+    fs::remove(exit_status_);
     terminal_ = std::make_unique<TmuxTerminal>(
         "cd " + ShellQuoted((home_ / "C" / "QVT").string()) + " && env QVT_PAUSES=off" +
-            " QVT_HOME=" + ShellQuoted(home_.string()) + " " + ShellQuoted(QVT_DOS) +
-            "; echo $? >" + ShellQuoted(exit_status_.string()),
+            " QVT_HOME=" + ShellQuoted(home_.string()) + " " + program + "; echo $? >" +
+            ShellQuoted(exit_status_.string()),
         80, 25);
     pid_ = terminal_->Format("#{pane_pid}");
+  }
+  // Closes the terminal, and waits until the program in it has ended (it holds the home); an
+  // ended process may wait a while to be reaped.
+  void Stop() {
+    const std::string reader = Reader();
+    terminal_.reset();
+    const auto running = [&] {
+      const std::string stat = ReadFile("/proc/" + reader + "/stat");
+      const std::size_t name_end = stat.rfind(") ");
+      return name_end != std::string::npos && stat.compare(name_end + 2, 1, "Z") != 0;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (running() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  // Waits for the exit status that the shell writes after the program; "" when none came.
+  std::string ExitStatus() const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ReadFile(exit_status_).find('\n') == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return ReadFile(exit_status_);
   }
 
   // The process that reads the keys: the launcher under the pane's shell, or the last child
@@ -224,6 +254,7 @@ constexpr const char* kMenu = "ESC per uscire";
 
 TEST_F(Journey, FreshHomeWholeWay) {
   const auto started = std::chrono::steady_clock::now();
+  Start(ShellQuoted(QVT_DOS));
   ASSERT_TRUE(Shows({">>>  *  CONFIGURAZIONE         dell'AMBIENTE", kMenu}));
   // An entry of the main menu, counted from the top, where the cursor stands after every return.
   const auto menu_entry = [&](int entry, const std::string& confirm) {
@@ -626,12 +657,7 @@ TEST_F(Journey, FreshHomeWholeWay) {
   Type("{Esc}");
   ASSERT_TRUE(Shows({"Ritorno al DOS"}));
   Type("S");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (ReadFile(exit_status_).find('\n') == std::string::npos &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  EXPECT_EQ(ReadFile(exit_status_), "0\n") << terminal_->Screen();
+  EXPECT_EQ(ExitStatus(), "0\n") << terminal_->Screen();
 
   // --- On disk: the two plots are back in the plot database as they were typed. ---
   ScriptedConsole console;
@@ -667,6 +693,74 @@ TEST_F(Journey, FreshHomeWholeWay) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   RecordProperty("seconds", std::to_string(seconds));
   std::cout << "[ journey  ] " << seconds << " s\n";
+}
+
+// Each program of the set is its own executable in the program directory: started by hand,
+// it shows its first screen (programs that need the files of a chain go back to the main
+// menu), or a line tool writes its lines and ends.
+struct ProgramStart {
+  const char* program;
+  const char* arguments;
+  const char* shows;
+  bool ends;  // a line tool: it ends by itself
+};
+constexpr const char* kMainMenu = ">>>  *  CONFIGURAZIONE         dell'AMBIENTE";
+constexpr ProgramStart kPrograms[] = {
+    {"AGLISQVT", "", "AGGIORNAMENTO LISTE DEI PIANI DI ASSESTAMENTO", false},
+    {"CAMBIQVT", "", "ESTRAZIONE PER REVISIONI: SCELTA DEL PIANO DI ASSESTAMENTO", false},
+    {"CANCPQVT", "", "SCELTA DEL PIANO DI ASSESTAMENTO", false},
+    {"CARIEQVT", "", kMainMenu, false},
+    {"CONDBQVT", "", "PROGRAMMA PER CONTROLLO DEL DATABASE DATIQVT\\DATITQVT.MDB", false},
+    {"CONFAQVT", "", "DEFINIZIONE AMBIENTE PER LE ELABORAZIONI", false},
+    {"CONSPQVT", "", "CONSULTAZIONE MIRATA: SCELTA DEL PIANO DI ASSESTAMENTO", false},
+    {"DISKVER", "", "", true},  // no floppy in the home to check
+    {"EXPORQVT", "", "ESTRAZIONE: SCELTA DEL PIANO DI ASSESTAMENTO", false},
+    {"EXSPLQVT", "", "ESTRAZIONE PER ESPORTAZIONE SU DPS6:  SCELTA DEL PIANO", false},
+    {"GESCCQVT", "", "maschera C1", false},
+    {"GESCFQVT", "", "maschera F1", false},
+    {"IMPORQVT", "", "IMPORTAZIONE: SCELTA DEL PIANO DI ASSESTAMENTO", false},
+    {"IMSPLQVT", "", "DATIQVT\\S3NT:    N O N    T R O V A T O !!!", false},
+    {"INDEFQVT", "", "Ricordarsi di verificare la corrispondenza ad ogni modifica", true},
+    {"INST_QVT", "", "installa il software denominato  'QVT'", false},
+    {"LOGOQVT", "", kMainMenu, false},
+    {"MASCHQVT", "", "REGIONE DEL KORBAL", false},
+    {"MENU0QVT", "", kMainMenu, false},
+    {"MENUEQVT", "", "SELEZIONE: determinazione di caratteri per prospetti di riepilogo", false},
+    {"MENUFQVT", "", ">>>  DATI tipo «PC»: IMPORTAZIONE NELL'ARCHIVIO/SCHEDE (.DAT)", false},
+    {"MENUSQVT", "", "Stampa dei dati di singole particelle", false},
+    {"PIELIQVT", "", "maschera F1", false},  // no plot handed over: the entry starts afresh
+    {"PRDOCQVT", "'DATIQVT\\TAVCUB.TAB'", "TAVOLE DI CUBATURA", false},
+    {"RASTOUT", "", "", true},  // no print file: its message goes with the full screen
+    {"SERIEQVT", "", kMainMenu, false},
+    {"STRIEQV1", "", kMainMenu, false},
+    {"STRIEQV2", "", kMainMenu, false},
+    {"TABPAQVT", "", kMainMenu, false},
+    {"TOMOBLD", "/H", "TOMOBLD [nometesto][,nomemanuale][,nomelista]", true},
+    {"TOMOVIS", "'DATIQVT\\DOCQVT'", "Help  Q.V.T.", false},
+};
+
+TEST_F(Journey, EveryProgramStartsAsItsOwnExecutable) {
+  ASSERT_EQ(std::size(kPrograms), 31u);
+  for (const ProgramStart& start : kPrograms) {
+    SCOPED_TRACE(start.program);
+    ASSERT_TRUE(fs::exists(home_ / "C" / "QVT" / (std::string(start.program) + ".EXE")));
+    Start("./" + std::string(start.program) + ".EXE " + start.arguments);
+    if (*start.shows != '\0') {
+      EXPECT_TRUE(Shows({start.shows}));
+    }
+    if (start.ends) {
+      // Ended by itself; the disk check's code tells whether the disk was sound.
+      const std::string status = ExitStatus();
+      if (std::string_view(start.program) == "DISKVER") {
+        EXPECT_FALSE(status.empty());
+      } else {
+        EXPECT_EQ(status, "0\n");
+      }
+    } else {
+      EXPECT_FALSE(Ended()) << terminal_->Screen();
+    }
+    Stop();
+  }
 }
 
 }  // namespace
