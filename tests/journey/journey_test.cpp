@@ -157,12 +157,13 @@ class Journey : public ::testing::Test {
     return -1;
   }
   // Whether the process sits in the console's wait for a key: poll on two descriptors, with
-  // no time limit.
+  // no time limit (poll with -1 on x86-64, ppoll with no time on arm64).
   static bool WaitingForKey(const std::string& pid) {
     std::istringstream call(ReadFile("/proc/" + pid + "/syscall"));
     std::string number, fds, count, timeout;
     call >> number >> fds >> count >> timeout;
-    return number == "7" && count == "0x2" && timeout == "0xffffffff";
+    return count == "0x2" &&
+           ((number == "7" && timeout == "0xffffffff") || (number == "73" && timeout == "0x0"));
   }
   // Whether the launcher has ended; the shell around it then writes its exit status.
   bool Ended() const { return fs::exists(exit_status_); }
