@@ -434,7 +434,7 @@ TEST_F(Journey, FreshHomeWholeWay) {
   ASSERT_TRUE(Shows({"SALVATAGGIO DATI ?     (S/N)"}));
   Type("S");
   // The next plot starts with this one's values as defaults, but no plot number.
-  ASSERT_TRUE(Shows({"maschera C1", "Particella n.       ║", "Località CEDUO DEL MULINO"}));
+  ASSERT_TRUE(Shows({"maschera C1", "Particella n.  ___  ║", "Località CEDUO DEL MULINO"}));
   Type("{Esc}");
   ASSERT_TRUE(Shows({"Conferma  abbandono  ?  (S/N)"}));
   Type("S");
