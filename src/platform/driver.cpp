@@ -256,9 +256,19 @@ int RunFromCommandLine(ProgramTable programs, std::string_view program, int argc
   Disks disks(home);
   Machine machine(*console, disks, Machine::Options{.pauses = PausesWanted()});
   if (line_mode) {
-    machine.screen().SetTeletype([](std::string_view text) {
-      std::cout << text << '\n' << std::flush;
-    });
+    // A terminal echoes what is typed, Enter included: the answer after a question is on it.
+    const bool echoed = isatty(STDIN_FILENO);
+    machine.screen().SetTeletype(
+        [echoed, asked = false](std::string_view text, bool line_end) mutable {
+          if (!line_end) {
+            std::cout << text << std::flush;
+            asked = true;
+            return;
+          }
+          if (!(asked && echoed)) std::cout << text << '\n';
+          std::cout << std::flush;
+          asked = false;
+        });
   }
   machine.started_by_hand = !Upper(command).ends_with(".BAT");
   ConnectChildren(machine, programs);
