@@ -576,6 +576,9 @@ int DifferingRecords(const std::string& before, const std::string& after) {
   return static_cast<int>(gone.size());
 }
 
+// Starts of the program in one run, at most.
+constexpr int kMostStarts = 50;
+
 const char* DamageName(Damage damage) {
   switch (damage) {
     case Damage::kNone:
@@ -653,7 +656,11 @@ RunResult RunOnce(const FuzzTarget& target, std::uint64_t seed, const RunSetting
     ConnectChildren(machine, programs);
     machine.started_by_hand = by_hand;
     try {
-      RunCommand(machine, programs, target.command_line);
+      // A run is long: when the program ends before its keys do, it is started again.
+      for (int start = 0, read = -1; start < kMostStarts && console.KeysRead() != read; ++start) {
+        read = console.KeysRead();
+        RunCommand(machine, programs, target.command_line);
+      }
     } catch (const ScriptExhausted&) {
     } catch (const LeaveProgram& leave) {
       result.failures.push_back("a program left to " + leave.next.program + " past the driver");
@@ -673,7 +680,7 @@ RunResult RunOnce(const FuzzTarget& target, std::uint64_t seed, const RunSetting
   SetCurrent(nullptr, 0);
   g_run = nullptr;
 
-  bool exempt = result.confirming_keys;
+  bool exempt = result.confirming_keys && !settings.compare_always;
   for (const auto& started : result.programs_started)
     exempt = exempt || kSavesWithoutS.contains(started);
   if (!exempt) {

@@ -32,8 +32,9 @@ const FuzzTarget* FindTarget(std::string_view program);
 enum class Damage { kNone, kPlotBytes, kTruncated, kScrambled };
 
 struct RunSettings {
-  int keys = 300;            // length of the key stream
-  double wall_seconds = 60;  // longer than this is a hang
+  int keys = 300;               // length of the key stream
+  double wall_seconds = 60;     // longer than this is a hang
+  bool compare_always = false;  // compare the plots even when a save may have been confirmed
 };
 
 struct RunResult {

@@ -5,6 +5,7 @@
 //   QVT_FUZZ_KEYS      keys per run (2000)
 //   QVT_FUZZ_PROGRAMS  programs, separated by commas (all)
 //   QVT_FUZZ_WALL      seconds a run may take before it counts as a hang (120)
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,13 +56,27 @@ TEST(FuzzHome, HoldsTheWorkFilesOfTheChainsForDamageToReach) {
   }
 }
 
-// Two short runs of each program with fixed seeds, on clean and damaged homes.
+// Three short runs of each program with fixed seeds, on clean and damaged homes.
 TEST(Fuzz, ShortRunsOfEveryProgram) {
   ArmDeathReports();
   const RunSettings settings{.keys = 150, .wall_seconds = 60};
   for (const auto& target : FuzzTargets()) {
-    for (std::uint64_t seed : {1, 2}) Expect(RunOnce(target, seed, settings));
+    for (std::uint64_t seed : {1, 2, 3}) Expect(RunOnce(target, seed, settings));
   }
+}
+
+// The comparison of the plots sees a change: a run of the deletion program whose keys confirm
+// deletions with S fails when it is compared all the same. (Seed 19 is one such run; a change
+// to the key streams may need another.)
+TEST(Fuzz, TheComparisonOfThePlotsSeesAConfirmedDeletion) {
+  const FuzzTarget& deletion = *FindTarget("CANCPQVT");
+  RunSettings settings{.keys = 300};
+  EXPECT_TRUE(RunOnce(deletion, 19, settings).Passed());
+  settings.compare_always = true;
+  const RunResult compared = RunOnce(deletion, 19, settings);
+  EXPECT_TRUE(compared.confirming_keys);
+  ASSERT_EQ(compared.failures.size(), 1u);
+  EXPECT_THAT(compared.failures[0], ::testing::HasSubstr("plots changed"));
 }
 
 TEST(FuzzLong, SeededRuns) {
@@ -70,7 +85,8 @@ TEST(FuzzLong, SeededRuns) {
   ArmDeathReports();
   const std::uint64_t first = Setting("QVT_FUZZ_SEED", 1);
   const RunSettings settings{.keys = static_cast<int>(Setting("QVT_FUZZ_KEYS", 2000)),
-                             .wall_seconds = static_cast<double>(Setting("QVT_FUZZ_WALL", 120))};
+                             .wall_seconds = static_cast<double>(Setting("QVT_FUZZ_WALL", 120)),
+                             .compare_always = Setting("QVT_FUZZ_COMPARE_ALWAYS", 0) != 0};
   for (const FuzzTarget* target : ChosenTargets()) {
     long long keys = 0, checked = 0, failed = 0;
     std::map<std::string, int> reached;
