@@ -35,6 +35,14 @@ if [ -z "$programs" ]; then
   programs=$(grep -o '{"[A-Z0-9_]*", "' "$QVT_ROOT/tests/fuzz/fuzz_run.cpp" | cut -d'"' -f2 | paste -sd,)
 fi
 
+# The homes of the runs, in memory where there is some; removed at the end, with those that a
+# process killed in a run left behind.
+shm=/dev/shm
+[ -d "$shm" ] && [ -w "$shm" ] || shm=${TMPDIR:-/tmp}
+export QVT_FUZZ_TMP
+QVT_FUZZ_TMP=$(mktemp -d "$shm/qvt-fuzz-run-XXXXXX")
+trap 'rm -rf "$QVT_FUZZ_TMP"' EXIT
+
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 

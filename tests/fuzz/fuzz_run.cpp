@@ -362,18 +362,20 @@ bool IsProgramFile(const fs::path& path) {
   return extension == ".EXE" || extension == ".SO";
 }
 
-// A copy of the template: the data copied, the programs linked (they are only looked for).
+// A copy of a home: the data copied, the programs linked to the built image's (a program is
+// only looked for, and the run-time library is large).
 void LayOut(const fs::path& from, const fs::path& to) {
   for (const auto& entry : fs::recursive_directory_iterator(from)) {
-    const fs::path target = to / fs::relative(entry.path(), from);
-    if (entry.is_directory()) {
+    const fs::path target = to / entry.path().lexically_relative(from);
+    if (entry.is_symlink()) {
+      fs::copy_symlink(entry.path(), target);
+    } else if (entry.is_directory()) {
       fs::create_directories(target);
-      continue;
+    } else if (IsProgramFile(entry.path())) {
+      fs::create_symlink(fs::absolute(entry.path()), target);
+    } else {
+      fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
     }
-    std::error_code error;
-    if (fs::exists(target)) fs::remove(target);
-    if (IsProgramFile(entry.path())) fs::create_hard_link(entry.path(), target, error);
-    if (!IsProgramFile(entry.path()) || error) fs::copy_file(entry.path(), target);
   }
 }
 
@@ -397,11 +399,13 @@ std::string Repeat(std::string_view text, int times) {
   return out;
 }
 
-// Homes go to memory where there is some: the store syncs every write, and a disk would spend
-// most of a run waiting for that.
+// Homes go to QVT_FUZZ_TMP when it is set, else to memory where there is some: the store syncs
+// every write, and a disk would spend most of a run waiting for that.
 fs::path MakeHomeFolder() {
   std::error_code error;
-  const fs::path base = fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0
+  const char* chosen = std::getenv("QVT_FUZZ_TMP");
+  const fs::path base = chosen && *chosen ? fs::path(chosen)
+                        : fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0
                             ? fs::path("/dev/shm")
                             : fs::temp_directory_path();
   std::string pattern = (base / "qvt-fuzz-XXXXXX").string();
@@ -427,7 +431,7 @@ class Template {
  public:
   Template() {
     path_ = MakeHomeFolder();
-    fs::copy(QVT_IMAGE_DIR, path_, fs::copy_options::recursive);
+    LayOut(QVT_IMAGE_DIR, path_);
     // The work files of the chains: a plan export kept in the database, the outside-system
     // files, and a selection with its plot list and summaries.
     RunScript(path_, "LOGOQVT", " {Esc}");
@@ -443,7 +447,7 @@ class Template {
     fs::copy_file(data / "PL3001_1.DPS", data / "PL3NT", error);
     for (const auto& entry : fs::recursive_directory_iterator(path_)) {
       if (!entry.is_regular_file() || IsProgramFile(entry.path())) continue;
-      const fs::path relative = fs::relative(entry.path(), path_);
+      const fs::path relative = entry.path().lexically_relative(path_);
       if (relative.filename() == "QVT.BAT") continue;  // the start batch, not a program's
       files_.push_back(relative);
     }

@@ -50,8 +50,9 @@ void Expect(const RunResult& result) {
 TEST(FuzzHome, HoldsTheWorkFilesOfTheChainsForDamageToReach) {
   std::set<std::string> names;
   for (const auto& file : DamageableFiles()) names.insert(file.filename().string());
-  for (const char* name : {"DATITQVT.MDB", "CODQVT.MDB", "DEFQVT.TAB", "AMBIEQVT.DAT",
-                           "MASC-F1.MAS", "TAVCUB.TAB", "DOCQVT.HYP", "P001_1.DAT", "S3NT"}) {
+  for (const char* name :
+       {"DATITQVT.MDB", "CODQVT.MDB", "DEFQVT.TAB", "AMBIEQVT.DAT", "MASC-F1.MAS", "TAVCUB.TAB",
+        "DOCQVT.HYP", "MODO-ADP.TMP", "P001_1.DAT", "S3NT", "DATIRIEP.DAT", "LISTAPAR.DAT"}) {
     EXPECT_TRUE(names.contains(name)) << name;
   }
 }
