@@ -325,6 +325,12 @@ Key RandomKey(Random& random, KeyKind kind, bool confirming) {
   }
 }
 
+// What a planner types whole now and then: the sample plans' codes, their plot numbers (plot
+// 1 001 0 of plan 001_1, 2 030 0 of plan 002_1), an empty plan, a year.
+constexpr std::array<std::string_view, 14> kWords = {"001",  "1",     "002",   "003",  "0011",
+                                                     "0021", "001_1", "002_1", "1001", "10010",
+                                                     "2030", "20300", "1030",  "2026"};
+
 // Bytes that damage writes: digits, blanks and signs that fields hold, and any byte at all.
 char RandomByte(Random& random) {
   const std::uint64_t pick = random.Below(100);
@@ -644,9 +650,14 @@ RunResult RunOnce(const FuzzTarget& target, std::uint64_t seed, const RunSetting
   const std::string before = PlotSnapshot(home.path());
 
   std::vector<StreamKey> keys;
-  for (int i = 0; i < settings.keys; ++i) {
+  while (static_cast<int>(keys.size()) < settings.keys) {
+    if (random.OneIn(25)) {
+      for (const char c : kWords[random.Below(kWords.size())]) keys.push_back({Key(1, c), false});
+      continue;
+    }
     keys.push_back({RandomKey(random, target.kind, result.confirming_keys), random.OneIn(30)});
   }
+  keys.resize(settings.keys);
   const int adapter = random.OneIn(5) ? 1 : 637;
   const bool pauses = !random.OneIn(4);
   const bool by_hand = random.OneIn(3);

@@ -67,14 +67,14 @@ TEST(Fuzz, ShortRunsOfEveryProgram) {
 }
 
 // The comparison of the plots sees a change: a run of the deletion program whose keys confirm
-// deletions with S fails when it is compared all the same. (Seed 19 is one such run; a change
+// deletions with S fails when it is compared all the same. (Seed 23 is one such run; a change
 // to the key streams may need another.)
 TEST(Fuzz, TheComparisonOfThePlotsSeesAConfirmedDeletion) {
   const FuzzTarget& deletion = *FindTarget("CANCPQVT");
   RunSettings settings{.keys = 300};
-  EXPECT_TRUE(RunOnce(deletion, 19, settings).Passed());
+  EXPECT_TRUE(RunOnce(deletion, 23, settings).Passed());
   settings.compare_always = true;
-  const RunResult compared = RunOnce(deletion, 19, settings);
+  const RunResult compared = RunOnce(deletion, 23, settings);
   EXPECT_TRUE(compared.confirming_keys);
   ASSERT_EQ(compared.failures.size(), 1u);
   EXPECT_THAT(compared.failures[0], ::testing::HasSubstr("plots changed"));
