@@ -65,6 +65,7 @@ fuzz_program() {
   done
   grep -a '^fuzz: ' "$log" | grep -av '^fuzz: \(the process died\|a sanitizer stopped\|HANG\)' || true
   grep -a -B1 -A3 '^fuzz run .*replay with' "$log" | grep -av '^--$' || true
+  grep -a -E 'ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: ' "$log" | head -5 || true
   return $status
 }
 export -f fuzz_program
