@@ -32,7 +32,7 @@ logs=$build/fuzz
 mkdir -p "$logs"
 
 if [ -z "$programs" ]; then
-  programs=$(grep -o '{"[A-Z0-9_]*", "' "$QVT_ROOT/tests/fuzz/fuzz_run.cpp" | cut -d'"' -f2 | paste -sd,)
+  programs=$(grep -o '{"[A-Z0-9_]*", "' "$QVT_ROOT/tests/fuzz/fuzz_run.cpp" | cut -d'"' -f2 | sort -u | paste -sd,)
 fi
 
 # The homes of the runs, in memory where there is some; removed at the end, with those that a
