@@ -451,6 +451,9 @@ class Template {
     std::error_code error;
     fs::copy_file(data / "S3001_1.DPS", data / "S3NT", error);
     fs::copy_file(data / "PL3001_1.DPS", data / "PL3NT", error);
+    // A floppy in drive A: with the plan export, for the programs that read from a floppy.
+    fs::create_directories(path_ / "A");
+    fs::copy_file(data / "P001_1.DAT", path_ / "A" / "P001_1.DAT", error);
     for (const auto& entry : fs::recursive_directory_iterator(path_)) {
       if (!entry.is_regular_file() || IsProgramFile(entry.path())) continue;
       const fs::path relative = entry.path().lexically_relative(path_);
