@@ -1,5 +1,6 @@
 // What the benchmarks share: a table of generated plots of every kind, the unit of one plain
-// scan of it by the sqlite3 tool, and the process's peak memory.
+// scan of it by the sqlite3 tool, the process's peak memory, and the result line that ./bench
+// reads. Each bench takes the number of plots as its one argument (100,000 when absent).
 #pragma once
 
 #include <chrono>
@@ -86,20 +87,43 @@ inline double ScanUnit(const fs::path& database) {
   return best;
 }
 
-// The peak memory of this process, from the kernel's status file.
-inline std::string PeakMemory() {
+// The peak memory of this process in kB, from the kernel's status file; 0 when unknown.
+inline long PeakKilobytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return line.substr(6);
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
   }
-  return " unknown";
+  return 0;
 }
 
-// A home of its own in the temporary folder, with `plots` generated plots in its plot table.
-inline fs::path MakeBenchHome(const std::string& name, int plots) {
-  const fs::path home = fs::temp_directory_path() / (name + "-" + std::to_string(plots));
+inline std::string PeakMemory() { return "\t" + std::to_string(PeakKilobytes()) + " kB"; }
+
+inline int PlotsArgument(int argc, char** argv) { return argc > 1 ? std::atoi(argv[1]) : 100000; }
+
+// The last line of a bench, for ./bench: "result MEASURE SECONDS UNITS LIMIT PEAK_KB", UNITS
+// being "-" without the sqlite3 tool.
+inline void PrintResult(const char* measure, double seconds, double unit, double limit) {
+  if (unit > 0) {
+    std::printf("result %s %.3f %.2f %g %ld\n", measure, seconds, seconds / unit, limit,
+                PeakKilobytes());
+  } else {
+    std::printf("result %s %.3f - %g %ld\n", measure, seconds, limit, PeakKilobytes());
+  }
+}
+
+// An empty home of its own in the temporary folder, named for the bench, the plots and this
+// run, so that benches run at the same time by several people never share one.
+inline fs::path MakeEmptyHome(const std::string& name, int plots) {
+  const fs::path home = fs::temp_directory_path() / (name + "-" + std::to_string(plots) + "-" +
+                                                     std::to_string(std::random_device()()));
   fs::remove_all(home);
   fs::create_directories(home / "C" / "QVT" / "DATIQVT");
+  return home;
+}
+
+// A home of its own (as MakeEmptyHome), with `plots` generated plots in its plot table.
+inline fs::path MakeBenchHome(const std::string& name, int plots) {
+  const fs::path home = MakeEmptyHome(name, plots);
   const Disks disks(home);
   IndexedTableStore store(disks);
   store.OpenTable(kPlotDatabase, kPlotTableName, PlotRecordLayout(), kPlotTableFile);

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   if (unit > 0) std::printf("to the first summary screen: %.1f units (at most 5)\n", total / unit);
   std::printf("high-forest plots %d, coppice plots %d, peak memory%s\n",
               summary.high_forest_plot_count, summary.coppice_plot_count, PeakMemory().c_str());
+  PrintResult("summaries", total, unit, 5);
   if (std::getenv("QVT_BENCH_KEEP") == nullptr) fs::remove_all(home);
   return 0;
 }

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
   std::printf("; TAB-PART.CSV %llu bytes; peak memory%s\n",
               static_cast<unsigned long long>(disks.Size("DATIQVT\\TAB-PART.CSV").value_or(0)),
               PeakMemory().c_str());
+  PrintResult("tables", took, unit, 10);
   if (std::getenv("QVT_BENCH_KEEP") == nullptr) fs::remove_all(home);
   return 0;
 }

@@ -30,6 +30,8 @@ constexpr int kStandValuesMask = 5;
 constexpr int kMissTone = 300;
 constexpr std::string_view kFoundPrompt =
     " CONSULTAZIONE:   Un tasto  per continuare   /   ESC per tornare alla SCELTA  ";
+constexpr std::string_view kMissingPrompt =
+    " CONSULTAZIONE:        PIANO VUOTO           /   ESC per tornare alla SCELTA  ";
 constexpr std::string_view kBottomLine =
     " PgUp PgDn per camb. maschera  /  frecce per camb. particella  /  ESC per LISTA ";
 constexpr std::string_view kFirstRecord = " PRIMO RECORD ";
@@ -87,8 +89,11 @@ void RecordView::View(const PlotList& list, int row, ListPosition& position) {
     restore_frame_line();
     return;
   }
-  // A plot that is gone shows nothing in its place: the beep, and the list again.
+  // A plot that is gone (the list and the table disagree) is said to be so, and nothing is shown
+  // in its place: the record last read belongs to another plot.
   if (!SeekPlot(store, list, list.rows[row - 1])) {
+    screen.Put(25, 2, kMissingPrompt, Attribute(15, 4));
+    machine_.WaitKey();
     restore_frame_line();
     return;
   }

@@ -1,7 +1,7 @@
 // The record store as a thin cursor over SQLite. A table keeps each record whole in one blob,
-// and each layout column is a virtual generated column (a substring of the blob), so that
-// indexes are SQLite indexes over those columns and compare as bytes (BINARY collation). A file
-// number's position is the current record's key values and rowid: a move is an indexed search
+// and each column an index orders by is a virtual generated column (a substring of the blob),
+// so that indexes are SQLite indexes over those columns and compare as bytes (BINARY collation). A
+// file number's position is the current record's key values and rowid: a move is an indexed search
 // from there, so that it stays right whatever was written since. Moving on is a walk: the search
 // for the next record is left open and stepped again by the following moves (and by seeks just
 // ahead), as long as nothing has been written meanwhile.
@@ -42,7 +42,10 @@ constexpr int kSeekAheadSteps = 4;
 class StoreTable {
  public:
   StoreTable(std::shared_ptr<StoreDatabase> database, std::string table, RecordLayout layout)
-      : db_(std::move(database)), table_(std::move(table)), layout_(std::move(layout)) {
+      : db_(std::move(database)),
+        table_(std::move(table)),
+        records_(RecordsOf(*db_, table_)),
+        layout_(std::move(layout)) {
     for (int offset = 0; const auto& column : layout_.columns) {
       offsets_.push_back(offset);
       offset += column.width;
@@ -63,8 +66,9 @@ class StoreTable {
         Fail("indice " + std::string(index) + " esistente su altre colonne");
       return;
     }
+    AddKeyColumns(*db_, table_, layout_, columns);
     std::string sql = std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
-                      QuoteName(sql_name) + " ON " + QuoteName(table_) + " (";
+                      QuoteName(sql_name) + " ON " + QuoteName(records_) + " (";
     for (std::size_t i = 0; i < columns.size(); ++i) {
       sql += (i ? ", " : "") + QuoteName(layout_.columns[columns[i]].name);
     }
@@ -125,7 +129,7 @@ class StoreTable {
     RequireRecord();
     if (record_version_ == db_->Version()) return record_;
     StoreStatement& query = db_->Cached("SELECT " + QuoteName(kRecordColumn) + " FROM " +
-                                        QuoteName(table_) + " WHERE rowid = ?1");
+                                        QuoteName(records_) + " WHERE rowid = ?1");
     query.BindInt(1, rowid_);
     if (!query.Step()) Fail("nessun record corrente");
     std::string record = query.Bytes(0);
@@ -134,7 +138,7 @@ class StoreTable {
   }
 
   void Insert(std::string_view record) {
-    StoreStatement& insert = db_->Cached("INSERT INTO " + QuoteName(table_) + " (" +
+    StoreStatement& insert = db_->Cached("INSERT INTO " + QuoteName(records_) + " (" +
                                          QuoteName(kRecordColumn) + ") VALUES (?1)");
     insert.BindBlob(1, Fitted(record));
     db_->Changed();
@@ -143,7 +147,7 @@ class StoreTable {
 
   void Update(std::string_view record) {
     RequireRecord();
-    StoreStatement& update = db_->Cached("UPDATE " + QuoteName(table_) + " SET " +
+    StoreStatement& update = db_->Cached("UPDATE " + QuoteName(records_) + " SET " +
                                          QuoteName(kRecordColumn) + " = ?1 WHERE rowid = ?2");
     update.BindBlob(1, Fitted(record)).BindInt(2, rowid_);
     db_->Changed();
@@ -155,7 +159,7 @@ class StoreTable {
 
   void Delete() {
     RequireRecord();
-    StoreStatement& erase = db_->Cached("DELETE FROM " + QuoteName(table_) + " WHERE rowid = ?1");
+    StoreStatement& erase = db_->Cached("DELETE FROM " + QuoteName(records_) + " WHERE rowid = ?1");
     erase.BindInt(1, rowid_);
     db_->Changed();
     erase.Step();
@@ -164,7 +168,7 @@ class StoreTable {
   }
 
   long long Count() const {
-    StoreStatement& count = db_->Cached("SELECT count(*) FROM " + QuoteName(table_));
+    StoreStatement& count = db_->Cached("SELECT count(*) FROM " + QuoteName(records_));
     count.Step();
     const long long n = count.Int(0);
     count.Reset();
@@ -185,7 +189,7 @@ class StoreTable {
   bool IndexIsUnique(const std::string& sql_name) const {
     StoreStatement& query =
         db_->Cached("SELECT \"unique\" FROM pragma_index_list(?1) WHERE name = ?2 COLLATE NOCASE");
-    query.BindText(1, table_).BindText(2, sql_name);
+    query.BindText(1, records_).BindText(2, sql_name);
     const bool unique = query.Step() && query.Int(0) != 0;
     query.Reset();
     return unique;
@@ -210,7 +214,7 @@ class StoreTable {
     unique_ = unique;
     // The key values come out of the record here, not from SQLite's generated columns.
     const std::string columns =
-        "SELECT rowid, " + QuoteName(kRecordColumn) + " FROM " + QuoteName(table_);
+        "SELECT rowid, " + QuoteName(kRecordColumn) + " FROM " + QuoteName(records_);
     by_rowid_ = {columns + " WHERE rowid = ?1", nullptr};
     select_ = columns;
     if (!index_.empty()) select_ += " INDEXED BY " + QuoteName(IndexSqlName(table_, index_));
@@ -417,6 +421,7 @@ class StoreTable {
 
   std::shared_ptr<StoreDatabase> db_;
   std::string table_;
+  std::string records_;  // the SQLite table of its records
   RecordLayout layout_;
   std::vector<int> offsets_;  // of each column in the record
   std::string index_;

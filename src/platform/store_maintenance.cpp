@@ -35,7 +35,7 @@ bool Sound(StoreDatabase& db) {
 long long CountRecords(StoreDatabase& db) {
   long long count = 0;
   for (const auto& table : StoredTables(db)) {
-    count += db.QueryInt("SELECT count(*) FROM " + QuoteName(table.name));
+    count += db.QueryInt("SELECT count(*) FROM " + QuoteName(RecordsOf(db, table.name)));
   }
   return count;
 }

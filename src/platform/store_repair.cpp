@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -146,27 +147,29 @@ void KeepDamaged(const fs::path& database, const fs::path& copy) {
 }
 
 struct Schema {
-  std::vector<std::string> tables, indexes;                  // their CREATE statements
+  std::vector<std::string> tables, indexes, views;           // their CREATE statements
   std::vector<std::pair<std::string, std::string>> layouts;  // table name, layout text
 };
 
 // The schema must still be readable: without it no record has a form. The layouts are read
-// from their note, or else from the tables' own statements.
+// from their note, or else from the statements of the tables and their views.
 Schema ReadSchema(StoreDatabase& old) {
   Schema schema;
-  std::vector<std::pair<std::string, std::string>> from_sql;
+  std::map<std::string, std::string> statements;  // by store table
   try {
     StoreStatement query(old,
                          "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
-                         "name NOT LIKE 'sqlite%' AND type IN ('table', 'index')");
+                         "name NOT LIKE 'sqlite%' AND type IN ('table', 'index', 'view')");
     while (query.Step()) {
-      if (query.Bytes(0) == "index") {
-        schema.indexes.push_back(query.Bytes(2));
+      const std::string type = query.Bytes(0), sql = query.Bytes(2);
+      std::string name = query.Bytes(1);
+      if (type == "index") {
+        schema.indexes.push_back(sql);
         continue;
       }
-      schema.tables.push_back(query.Bytes(2));
-      const std::string layout = LayoutFromSql(query.Bytes(2));
-      if (!layout.empty()) from_sql.emplace_back(query.Bytes(1), layout);
+      (type == "view" ? schema.views : schema.tables).push_back(sql);
+      if (name.ends_with(kRecordTableSuffix)) name.resize(name.size() - kRecordTableSuffix.size());
+      statements[name] += sql + "\n";
     }
   } catch (const StoreError&) {
     throw StoreError(old.name(), "archivio illeggibile: nessun record recuperabile");
@@ -175,7 +178,11 @@ Schema ReadSchema(StoreDatabase& old) {
     StoreStatement noted(old, "SELECT NOME, TRACCIATO FROM " + std::string(kLayoutTable));
     while (noted.Step()) schema.layouts.emplace_back(noted.Bytes(0), noted.Bytes(1));
   } catch (const StoreError&) {
-    schema.layouts = from_sql;
+    schema.layouts.clear();
+    for (const auto& [table, sql] : statements) {
+      const std::string layout = LayoutFromSql(sql);
+      if (!layout.empty()) schema.layouts.emplace_back(table, layout);
+    }
   }
   return schema;
 }
@@ -208,6 +215,7 @@ long long Rebuild(StoreDatabase& old, const fs::path& database, const fs::path& 
   made.Execute("BEGIN");
   for (const auto& sql : schema.tables) made.Execute(sql);
   for (const auto& sql : schema.indexes) made.Execute(sql);
+  for (const auto& sql : schema.views) made.Execute(sql);
   StoreStatement note(made, "INSERT INTO " + std::string(kLayoutTable) + " VALUES (?1, ?2)");
   for (const auto& [table, layout] : schema.layouts) {
     note.Restart().BindText(1, table).BindText(2, layout);
@@ -215,7 +223,7 @@ long long Rebuild(StoreDatabase& old, const fs::path& database, const fs::path& 
   }
   for (const auto& [table, layout] : schema.layouts) {
     const int length = RecordLength(layout);
-    StoreStatement insert(made, "INSERT INTO " + QuoteName(table) + " (rowid, " +
+    StoreStatement insert(made, "INSERT INTO " + QuoteName(RecordsOf(made, table)) + " (rowid, " +
                                     QuoteName(kRecordColumn) + ") VALUES (?1, ?2)");
     // A record of the wrong length is damaged; one whose rowid is already saved was found
     // twice, and one with a key that a unique index holds is not the record the index knew.
@@ -233,7 +241,7 @@ long long Rebuild(StoreDatabase& old, const fs::path& database, const fs::path& 
       }
     };
     // Leaf pages can be told apart by record length only.
-    if (!ReadableRecords(old, table, take) && lengths.count(length) == 1) {
+    if (!ReadableRecords(old, RecordsOf(old, table), take) && lengths.count(length) == 1) {
       LeafRecords(database, page_size, reserved, length, take);
     }
   }

@@ -216,7 +216,7 @@ TEST_F(PlotConsultationTest, TheViewWalksTheTableAndAPlotThatIsGoneIsNotShown) {
   pc.console.Type("{Enter}{Enter}{Up}{F10}");  // before the first plot of the table
   pc.console.Type("{Down}{F10}{Down}{F10}x");  // the last of the plan, then the next plan's
   pc.console.Type("{Esc}{F10}");               // the list, where plot 10010 is then removed
-  pc.console.Type("{Up}{Enter}{F10}");         // the gone plot: nothing shown
+  pc.console.Type("{Up}{Enter}{F10}x{F10}");   // the gone plot: said so, then the list
   pc.console.Type("{Down}{Enter}{F10}{Esc}");  // the key that answered the end: a prompt first
   pc.console.Type("{Enter}{Enter}{F10}{Esc}{Esc}{Esc}");
   on_shell = [this] {
@@ -226,7 +226,7 @@ TEST_F(PlotConsultationTest, TheViewWalksTheTableAndAPlotThatIsGoneIsNotShown) {
     if (!store.AtEnd(1)) store.Delete(1);
   };
   EXPECT_EQ(pc.Run("CONSPQVT"), 0);
-  ASSERT_EQ(shots.size(), 7u);
+  ASSERT_EQ(shots.size(), 8u);
   EXPECT_EQ(shots[0].At(1, 66, 14), " PRIMO RECORD ");
   EXPECT_EQ(shots[0].At(4, 74, 5), "10010");
   EXPECT_NE(shots[1].At(1, 66, 14), " PRIMO RECORD ");
@@ -237,10 +237,12 @@ TEST_F(PlotConsultationTest, TheViewWalksTheTableAndAPlotThatIsGoneIsNotShown) {
   EXPECT_THAT(shots[3].rows[5], HasSubstr("2    101_1  10020  INCOLTO 4"));
   EXPECT_EQ(shots[3].At(6, 3, 1), "\x18");  // the arrow of the last row, on the cursor line
 
-  EXPECT_THAT(shots[4].rows[0], HasSubstr("CONSULTAZIONE DI PARTICELLE PER PIANO"));
-  EXPECT_EQ(shots[4].At(25, 2, 78), std::string(78, '\xC4'));
-  EXPECT_THAT(shots[5].rows[24], HasSubstr("CONSULTAZIONE:   Un tasto  per continuare"));
-  EXPECT_EQ(shots[6].At(4, 74, 5), "10020");
+  EXPECT_EQ(shots[4].At(25, 2, 78),
+            " CONSULTAZIONE:        PIANO VUOTO           /   ESC per tornare alla SCELTA  ");
+  EXPECT_THAT(shots[5].rows[0], HasSubstr("CONSULTAZIONE DI PARTICELLE PER PIANO"));
+  EXPECT_EQ(shots[5].At(25, 2, 78), std::string(78, '\xC4'));
+  EXPECT_THAT(shots[6].rows[24], HasSubstr("CONSULTAZIONE:   Un tasto  per continuare"));
+  EXPECT_EQ(shots[7].At(4, 74, 5), "10020");
 }
 
 TEST_F(PlotConsultationTest, AnyKeyAtThePromptShowsTheChosenPlot) {

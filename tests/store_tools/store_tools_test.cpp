@@ -118,7 +118,7 @@ int RootPage(const fs::path& file, const std::string& table) {
 // The root of the records' tree, above every leaf, or the page of the store's note of the
 // layouts: the records are read from the leaves, and the layout from the table's definition.
 TEST_F(StoreTools, RepairReachesTheRecordsBelowADamagedRootPageButNoDeletedOne) {
-  for (const std::string damaged_table : {"PROVE", "QVT_TABELLE"}) {
+  for (const std::string damaged_table : {"PROVE$RECORD", "QVT_TABELLE"}) {
     SCOPED_TRACE(damaged_table);
     fs::remove(pc.home.path() / kFile);
     fs::remove(pc.home.path() / "C/QVT/DATIQVT/PROVA.DAN");
