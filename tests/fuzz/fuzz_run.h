@@ -12,12 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_home.h"
+
 namespace qvt::fuzz {
 
 namespace fs = std::filesystem;
 
 // A program as the fuzz starts it: its command line and the kind of keys it mostly reads.
-enum class KeyKind { kMenu, kEntry, kViewer, kLine };
 struct FuzzTarget {
   std::string_view program;
   std::string_view command_line;
@@ -27,9 +28,6 @@ struct FuzzTarget {
 // Every program of the set, interactive ones and line tools.
 const std::vector<FuzzTarget>& FuzzTargets();
 const FuzzTarget* FindTarget(std::string_view program);
-
-// What a run does to the home before the keys begin.
-enum class Damage { kNone, kPlotBytes, kTruncated, kScrambled };
 
 struct RunSettings {
   int keys = 300;               // length of the key stream
@@ -51,13 +49,6 @@ struct RunResult {
   // One line naming the run, its damage and how to replay it.
   std::string Describe() const;
 };
-
-// A home laid out once per process: the built image, the sample plots, and the work files that
-// a few fixed runs of the programs leave (plan export, selection, summaries, outside-system
-// files), so that damage can reach each of them.
-const fs::path& TemplateHome();
-// The files below the template home that damage may hit (relative paths).
-const std::vector<fs::path>& DamageableFiles();
 
 // One run of the program with this seed.
 RunResult RunOnce(const FuzzTarget& target, std::uint64_t seed, const RunSettings& settings);
