@@ -112,6 +112,7 @@ class Template {
       if (relative.filename() == "QVT.BAT") continue;  // the start batch, not a program's
       files_.push_back(relative);
     }
+    std::sort(files_.begin(), files_.end());  // a seed picks the same file on any file system
   }
   ~Template() {
     std::error_code ignored;
