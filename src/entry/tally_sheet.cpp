@@ -358,13 +358,8 @@ Next RunTallySheet(Machine& machine, std::string_view /*tail*/) {
   sheet.ReloadPlotRecord();
   if (!engine.record_loaded) {
     engine.ShowMask();
-    screen.Put(4, 31,
-               std::string(block.record.Text(PIAS)) + "_" + std::string(block.record.Text(REVP)),
-               Attribute(0, 7));
-    screen.Put(4, 74,
-               std::string(block.record.Text(PAR1)) + std::string(block.record.Text(PAR2)) +
-                   std::string(block.record.Text(SUBP)),
-               Attribute(15, 0));
+    screen.Put(4, 31, block.record.PlanCode(), Attribute(0, 7));
+    screen.Put(4, 74, block.record.PlotNumber(), Attribute(15, 0));
   } else if (cubed) {
     sheet.CubedTally();  // back on the tally when the user asks for it
   } else {
