@@ -9,6 +9,7 @@
 #include "lib/qvtlib/adapter_file.h"
 #include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/dos_shell.h"
+#include "lib/qvtlib/menu_legend.h"
 #include "lib/records/plot_table.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
@@ -25,8 +26,7 @@ constexpr ScreenText kMenuTitles[] = {
 constexpr ScreenText kMenuMarks[] = {
     {12, 6, Attribute(15, 0), "\x18"},
     {13, 6, Attribute(15, 0), "\x19"},
-    {25, 1, Attribute(15, 7),
-     " ESC per ritornare al Menù iniziale                       RETURN per confermare "_pc},
+    {25, 1, Attribute(15, 7), kSubMenuLegend},
 };
 constexpr std::string_view kEntries[] = {
     "         Stampa dei dati di singole particelle               ",
