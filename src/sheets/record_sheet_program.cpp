@@ -5,6 +5,7 @@
 
 #include "lib/lists/plan_choice.h"
 #include "lib/lists/plot_list.h"
+#include "lib/masks/entry_keys.h"
 #include "lib/numbers/number_text.h"
 #include "lib/qvtlib/adapter_file.h"
 #include "lib/qvtlib/boxes.h"
@@ -56,7 +57,6 @@ constexpr std::string_view kNoneMarked =
     "   Nessuna particella è stata selezionata:      se si vuole uscire battere ESC  "_pc;
 constexpr std::string_view kEmptyPlan =
     "                 PIANO DI ASSESTAMENTO VUOTO                    ";
-constexpr std::string_view kHelpColours = "019112031001123113015011027063";
 constexpr int kNoneMarkedTone = 300;
 
 class RecordSheets {
@@ -227,7 +227,7 @@ class RecordSheets {
   }
 
   void ShowHelp() {
-    machine_.RunChild("TOMOVIS DATIQVT\\DOCQVT x " + std::string(kHelpColours));
+    machine_.RunChild("TOMOVIS DATIQVT\\DOCQVT x " + std::string(kManualColours));
     screen_.SetColors(15, 0);
   }
 
