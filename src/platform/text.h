@@ -13,5 +13,7 @@ bool SameNoCase(std::string_view a, std::string_view b);
 std::string_view Trim(std::string_view text);
 // `text` blank-padded or cut to exactly `width` characters, as fixed fields hold it.
 std::string Fit(std::string_view text, int width);
+// `text` blank-padded to at least `width` characters; a longer text stays whole.
+std::string Padded(std::string_view text, int width);
 
 }  // namespace qvt

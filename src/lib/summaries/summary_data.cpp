@@ -4,6 +4,7 @@
 
 #include "lib/numbers/number_text.h"
 #include "lib/numbers/rounding.h"
+#include "platform/text.h"
 
 namespace qvt {
 namespace {
@@ -236,11 +237,7 @@ class Writer {
   }
   void S(double x) { Line(NumberText(x, Precision::kSingle)); }
   void D(double x) { Line(NumberText(x, Precision::kDouble)); }
-  void T(const std::string& text, int width) {
-    std::string value = text.substr(0, width);
-    value.resize(width, ' ');
-    Line(value);
-  }
+  void T(const std::string& text, int width) { Line(Fit(text, width)); }
   std::string text;
 
  private:
@@ -264,10 +261,7 @@ class Reader {
   }
   void S(double& x) { x = Val(Next()); }
   void D(double& x) { x = Val(Next()); }
-  void T(std::string& text, int width) {
-    text = std::string(Next().substr(0, width));
-    text.resize(width, ' ');
-  }
+  void T(std::string& text, int width) { text = Fit(Next(), width); }
 
  private:
   std::string_view Next() { return lines_[at_++]; }
