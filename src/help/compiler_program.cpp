@@ -60,6 +60,7 @@ void PrintLine(Machine& machine, std::string_view text) {
 std::string Ask(Machine& machine, std::string_view question) {
   TextScreen& screen = machine.screen();
   screen.Print(question);
+  screen.SendTeletypePrompt();  // started by hand, the question shows before the answer
   std::string answer;
   for (;;) {
     const Key key = machine.WaitKey();

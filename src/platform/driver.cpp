@@ -50,6 +50,8 @@ int RunChainFrom(Machine& machine, ProgramTable programs, Next next, bool child)
   const Machine::TrapTable caller_traps = machine.ArmedTraps();
   int exit_code = 0;
   while (!next.Ends()) {
+    // The program that just ended has taken its keys with it, also for the failure message.
+    machine.RestoreTraps(caller_traps);
     const ProgramInfo* program = FindProgram(programs, ProgramName(next.program));
     if (program == nullptr || !ProgramFilePresent(machine, ProgramName(next.program))) {
       ShowFailure(machine, ProgramName(next.program) + ".EXE", "programma non trovato");
@@ -62,7 +64,6 @@ int RunChainFrom(Machine& machine, ProgramTable programs, Next next, bool child)
     block.resize(std::min(declared, program->shared_bytes));
     block.resize(program->shared_bytes, 0);
     declared = program->shared_bytes;
-    machine.RestoreTraps(caller_traps);  // each program arms its own keys
     // Each program starts printing on the whole screen, whatever zone the last one left set.
     if (!child) machine.screen().ResetPrintZone();
     try {
@@ -70,17 +71,20 @@ int RunChainFrom(Machine& machine, ProgramTable programs, Next next, bool child)
     } catch (const LeaveProgram& leave) {
       next = leave.next;
     } catch (const QvtError& error) {
+      machine.RestoreTraps(caller_traps);
       ShowFailure(machine, error.file(), error.reason());
       if (child || machine.started_by_hand) return 1;
       machine.CloseAllFiles();
       next = Next::Program(std::string(kMenuProgram));
     } catch (const std::bad_alloc&) {
+      machine.RestoreTraps(caller_traps);
       ShowFailure(machine, program->name, "memoria insufficiente");
       if (child || machine.started_by_hand) return 1;
       machine.CloseAllFiles();
       next = Next::Program(std::string(kMenuProgram));
     } catch (const std::logic_error& error) {
       // A fault of the program itself: still a message and the way back, never a crash.
+      machine.RestoreTraps(caller_traps);
       ShowFailure(machine, std::string(program->name) + ".EXE",
                   std::string("errore interno: ") + error.what());
       if (child || machine.started_by_hand) return 1;
@@ -89,6 +93,7 @@ int RunChainFrom(Machine& machine, ProgramTable programs, Next next, bool child)
     }
     exit_code = next.exit_code;
   }
+  machine.RestoreTraps(caller_traps);
   return exit_code;
 }
 
@@ -256,9 +261,19 @@ int RunFromCommandLine(ProgramTable programs, std::string_view program, int argc
   Disks disks(home);
   Machine machine(*console, disks, Machine::Options{.pauses = PausesWanted()});
   if (line_mode) {
-    machine.screen().SetTeletype([](std::string_view text) {
-      std::cout << text << '\n' << std::flush;
-    });
+    // A terminal echoes what is typed, Enter included: the answer after a question is on it.
+    const bool echoed = isatty(STDIN_FILENO);
+    machine.screen().SetTeletype(
+        [echoed, asked = false](std::string_view text, bool line_end) mutable {
+          if (!line_end) {
+            std::cout << text << std::flush;
+            asked = true;
+            return;
+          }
+          if (!(asked && echoed)) std::cout << text << '\n';
+          std::cout << std::flush;
+          asked = false;
+        });
   }
   machine.started_by_hand = !Upper(command).ends_with(".BAT");
   ConnectChildren(machine, programs);

@@ -78,10 +78,16 @@ void TextScreen::NewLine() {
     ++cursor.row;
   }
   if (teletype_) {
-    teletype_(ToUtf8(teletype_line_));
+    teletype_(ToUtf8(teletype_line_), true);
     teletype_line_.clear();
   }
   ++generation_;
+}
+
+void TextScreen::SendTeletypePrompt() {
+  if (!teletype_ || teletype_line_.empty()) return;
+  teletype_(ToUtf8(teletype_line_), false);
+  teletype_line_.clear();
 }
 
 void TextScreen::NextZone() {

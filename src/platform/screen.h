@@ -94,8 +94,14 @@ class TextScreen {
   int PageCursorRow(int page) const { return cursors_[Clamp(page)].row; }
   int PageCursorColumn(int page) const { return cursors_[Clamp(page)].column; }
 
-  // A line tool that runs without a terminal sends what it prints here too, as UTF-8 lines.
-  void SetTeletype(std::function<void(std::string_view)> sink) { teletype_ = std::move(sink); }
+  // A line tool that runs without a terminal sends what it prints here too, as UTF-8 text:
+  // each line when it ends (`line_end` true), and the start of a line ahead of it when the tool
+  // asks for typed input (`line_end` false, see SendTeletypePrompt).
+  using TeletypeSink = std::function<void(std::string_view text, bool line_end)>;
+  void SetTeletype(TeletypeSink sink) { teletype_ = std::move(sink); }
+  // Sends the unfinished line now, so that a question stands before its answer is typed; the
+  // rest of the line follows when it ends.
+  void SendTeletypePrompt();
 
   // Counts every change, so that a console knows when to draw.
   std::uint64_t Generation() const { return generation_; }
@@ -119,7 +125,7 @@ class TextScreen {
   int zone_top_ = 1;
   int zone_bottom_ = kRows;
   CursorShape cursor_shape_;
-  std::function<void(std::string_view)> teletype_;
+  TeletypeSink teletype_;
   std::string teletype_line_;
   std::uint64_t generation_ = 0;
 };

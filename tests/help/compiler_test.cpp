@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/disks.h"
@@ -138,6 +140,23 @@ TEST_F(CompilerProgram, AsksForTheNamesItIsNotGiven) {
   EXPECT_EQ(Read("DATIQVT/GUIDA.HYP").size(), 100u);
   EXPECT_TRUE(Exists("DATIQVT/GUIDA.HND"));
   EXPECT_TRUE(Exists("NUL.LST"));
+}
+
+// Started by hand on a terminal, each question must stand there before its answer is typed.
+TEST_F(CompilerProgram, ByHandEachQuestionIsSentBeforeItsAnswer) {
+  pc.home.Write("C/QVT/PROVA.DOC", "#Prova\r\n");
+  std::vector<std::pair<std::string, bool>> sent;  // text, whether it ends a line
+  pc.machine.screen().SetTeletype(
+      [&sent](std::string_view text, bool line_end) { sent.emplace_back(text, line_end); });
+  pc.console.Type("prova.doc{Enter};{Enter}");
+  EXPECT_EQ(pc.RunByHand("TOMOBLD"), 0);
+  using Sent = std::pair<std::string, bool>;
+  ASSERT_GE(sent.size(), 5u);
+  EXPECT_THAT(
+      std::vector<Sent>(sent.begin() + 1, sent.begin() + 5),
+      ElementsAre(Sent{"Nome del file di testo (MANUALE.DOC) ", false}, Sent{"prova.doc", true},
+                  Sent{"Nome del file ipermanuale (PROVA.HYP) ", false}, Sent{";", true}));
+  EXPECT_EQ(Read("PROVA.HYP").size(), 100u);
 }
 
 TEST_F(CompilerProgram, AManualNamedNulWritesOnlyTheListing) {
