@@ -14,6 +14,7 @@
 #include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/dos_shell.h"
 #include "lib/qvtlib/file_test.h"
+#include "lib/qvtlib/menu_legend.h"
 #include "lib/records/code_record.h"
 #include "lib/records/code_table.h"
 #include "lib/records/plot_table.h"
@@ -198,8 +199,6 @@ constexpr std::uint8_t kFrameColours = Attribute(15, 0);
 constexpr int kRefusalTone = 300;
 constexpr DosShellStyle kArchiveShell{};
 
-constexpr std::string_view kMenuLegend =
-    " ESC per ritornare al Menù iniziale                       RETURN per confermare "_pc;
 constexpr std::string_view kNoPlotDatabase = "Database delle particelle inesistente!";
 constexpr std::string_view kNoRoom =
     "Spazio su disco insufficiente per l'esecuzione di questa operazione!";
@@ -254,7 +253,7 @@ class ArchiveMenu {
     screen_.Put(14, 6, "\x18", kFrameColours);
     screen_.Put(18, 6, "\x19", kFrameColours);
     for (int option = 1; option <= kOptions; ++option) PaintOption(option, false);
-    screen_.Put(25, 1, kMenuLegend, kCurrentColours);
+    screen_.Put(25, 1, kSubMenuLegend, kCurrentColours);
     PaintOption(current_, true);
     screen_.SetColors(7, 0);
   }

@@ -11,6 +11,7 @@
 #include "archive/archive_programs.h"
 #include "archive/typed_line.h"
 #include "lib/lists/plan_choice.h"
+#include "lib/masks/entry_keys.h"
 #include "lib/numbers/number_text.h"
 #include "lib/printing/pause_key.h"
 #include "lib/qvtlib/adapter_file.h"
@@ -32,7 +33,6 @@ constexpr PauseStyle kCheckPause{.text = kPrintPauseText, .return_program = "MEN
 constexpr DosShellStyle kCheckShell{};
 constexpr int kMissingPlanTone = 300;
 
-constexpr std::string_view kCodeListColours = "591646491131500608887247406687";
 constexpr std::string_view kOpeningLines[] = {
     " PROGRAMMA PER CONTROLLO DEL DATABASE DATIQVT\\DATITQVT.MDB (archivio particelle)", "",
     " (Durante l'esecuzione, per interrompere il controllo, battere il tasto ESC).   ",  "",

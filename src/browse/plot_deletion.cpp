@@ -8,6 +8,7 @@
 #include "browse/browse_programs.h"
 #include "lib/lists/plan_choice.h"
 #include "lib/lists/plot_list.h"
+#include "lib/masks/entry_keys.h"
 #include "lib/masks/record_view_fields.h"
 #include "lib/numbers/number_text.h"
 #include "lib/qvtlib/adapter_file.h"
@@ -54,7 +55,6 @@ constexpr std::string_view kDeletedHeading =
 constexpr std::string_view kNotFound = "NON TROVATO";
 
 constexpr int kEdgeTone = 900;
-constexpr std::string_view kHelpColours = "019112031001123113015011027063";
 
 // One run of the program: the plan chosen, its plot list and the plot shown last.
 class PlotDeletion {
@@ -183,7 +183,7 @@ class PlotDeletion {
   void ShowHelp() {
     const std::string_view topic = field_.FieldCode();
     machine_.RunChild("TOMOVIS DATIQVT\\DOCQVT " + std::string(Trim(topic).empty() ? "x" : topic) +
-                      " " + std::string(kHelpColours));
+                      " " + std::string(kManualColours));
     screen_.SetColors(15, 0);
     screen_.SetCursor(false);
   }

@@ -13,6 +13,7 @@
 #include "lib/records/mask_screen.h"
 #include "lib/records/menu_choice.h"
 #include "lib/records/plot_table.h"
+#include "lib/scrkit/text_mode.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
 
@@ -250,12 +251,7 @@ void SelectionMask::EndMask() {
 Next RunSelectionMask(Machine& machine, std::string_view /*tail*/) {
   const bool tables = MenuChoice(machine) == kTablesChoice;
   TextScreen& screen = machine.screen();
-  machine.SetScreenMode(0);
-  screen.SetActivePage(0);
-  screen.SetVisiblePage(0);
-  screen.SetColors(0, 7);
-  screen.ClearPage();
-  screen.SetCursor(false);
+  StartTextScreen(machine, 0, 7);
   const int adapter_code = ReadAdapterCode(machine);
 
   // The territory of the working environment: its set type and the first seven characters of

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "elab/format_number.h"
 #include "lib/numbers/digit_text.h"
@@ -347,25 +348,11 @@ void AppendSpreadsheetField(std::string& out, std::string_view bytes) {
   out += '"';
 }
 
-std::string SpreadsheetField(std::string_view bytes) {
-  std::string field;
-  AppendSpreadsheetField(field, bytes);
-  return field;
-}
-
 int ExposureAzimuth(const PlotRecord& p) {
   return ExposureAngle(p.Text(SESP), static_cast<double>(Nearest(p.Value(GESP))));
 }
 
-std::vector<int> PlanYears(const PlotRecord& p) { return YearsOf(PlannedYears(p)); }
-
 std::string PlotSummaryHeader() { return HeaderOf(kSummaryColumns); }
-
-std::string PlotSummaryLine(const PlotRecord& plot) {
-  std::string line;
-  AppendPlotSummaryLine(line, plot);
-  return line;
-}
 
 void AppendPlotSummaryLine(std::string& out, const PlotRecord& plot) {
   for (const SummaryColumn& column : kSummaryColumns) {
@@ -375,12 +362,6 @@ void AppendPlotSummaryLine(std::string& out, const PlotRecord& plot) {
 }
 
 std::string PlotTableHeader() { return HeaderOf(kTableColumns); }
-
-std::string PlotTableLine(const PlotRecord& plot) {
-  std::string line;
-  AppendPlotTableLine(line, plot);
-  return line;
-}
 
 void AppendPlotTableLine(std::string& out, const PlotRecord& plot) {
   bool first = true;
@@ -396,12 +377,6 @@ void AppendPlotTableLine(std::string& out, const PlotRecord& plot) {
 }
 
 std::string CuttingPlanHeader() { return HeaderOf(kYearColumns); }
-
-std::vector<std::string> CuttingPlanLines(const PlotRecord& plot) {
-  std::string text;
-  AppendCuttingPlanLines(text, plot);
-  return SplitTextLines(text);
-}
 
 void AppendCuttingPlanLines(std::string& out, const PlotRecord& plot) {
   if (plot.Value(RIL1) >= 5) return;

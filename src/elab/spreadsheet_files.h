@@ -11,7 +11,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "lib/records/plot_record.h"
 #include "platform/disks.h"
@@ -22,26 +21,22 @@ inline constexpr std::string_view kPlotSummaryFile = "DATIQVT\\TAB-PARZ.QVT";
 inline constexpr std::string_view kPlotTableCsv = "DATIQVT\\TAB-PART.CSV";
 inline constexpr std::string_view kCuttingPlanCsv = "DATIQVT\\TAB-FUST.CSV";
 
-// One field as the files hold it: code page 437 bytes turned to UTF-8, quoted when needed.
-std::string SpreadsheetField(std::string_view bytes);
+// One field as the files hold it, added to `out`: code page 437 bytes turned to UTF-8, quoted
+// when needed.
 void AppendSpreadsheetField(std::string& out, std::string_view bytes);
 
-// The header lines and the lines of one plot, without line ends.
+// The header lines, without line ends.
 std::string PlotSummaryHeader();
-std::string PlotSummaryLine(const PlotRecord& plot);
 std::string PlotTableHeader();
-std::string PlotTableLine(const PlotRecord& plot);
 std::string CuttingPlanHeader();
-// None for a coppice record (survey type 5 or above) or a plot without planned years.
-std::vector<std::string> CuttingPlanLines(const PlotRecord& plot);
-// The same lines added to `out`, for the long run (the cutting-plan lines with their CR LF).
+// The lines of one plot added to `out`: the summary and table lines without line ends, the
+// cutting-plan lines, a line for each distinct planned year (cuts, coppice beneath the high
+// forest, improvement works; empty years do not count) in ascending order, with their CR LF. A
+// coppice record (survey type 5 or above) or a plot without planned years has no cutting-plan
+// lines.
 void AppendPlotSummaryLine(std::string& out, const PlotRecord& plot);
 void AppendPlotTableLine(std::string& out, const PlotRecord& plot);
 void AppendCuttingPlanLines(std::string& out, const PlotRecord& plot);
-
-// The distinct planned years of a plot (cuts, coppice beneath the high forest, improvement
-// works), ascending; empty years do not count.
-std::vector<int> PlanYears(const PlotRecord& plot);
 
 // The plot's azimuth of exposure, degrees from north (a signed 180 gives 360 or 0).
 int ExposureAzimuth(const PlotRecord& plot);

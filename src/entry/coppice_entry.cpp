@@ -7,6 +7,7 @@
 #include "lib/qvtlib/adapter_file.h"
 #include "lib/qvtlib/boxes.h"
 #include "lib/records/plot_table.h"
+#include "lib/scrkit/text_mode.h"
 #include "lib/stand/coppice_totals.h"
 #include "lib/stand/stand_facts.h"
 #include "platform/cp437.h"
@@ -350,12 +351,7 @@ void CoppiceEntry::AskToSave() {
 
 Next RunCoppiceEntry(Machine& machine, std::string_view /*tail*/) {
   TextScreen& screen = machine.screen();
-  machine.SetScreenMode(0);
-  screen.SetActivePage(0);
-  screen.SetVisiblePage(0);
-  screen.SetColors(15, 0);
-  screen.ClearPage();
-  screen.SetCursor(false);
+  StartTextScreen(machine, 15, 0);
   screen.Locate(1, 1);
   screen.SetColors(0, 6);
   screen.ClearPage();

@@ -9,6 +9,7 @@
 #include "lib/records/environment_file.h"
 #include "lib/records/mask_screen.h"
 #include "lib/records/plot_table.h"
+#include "lib/scrkit/text_mode.h"
 #include "lib/stand/stand_facts.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
@@ -308,13 +309,8 @@ Next RunHighForestEntry(Machine& machine, std::string_view /*tail*/) {
   TextScreen& screen = machine.screen();
   if (!resume) {
     block = PlotEntryBlock{};
-    machine.SetScreenMode(0);
-    screen.SetActivePage(0);
-    screen.SetVisiblePage(0);
-    screen.SetColors(15, 0);
-    screen.ClearPage();
+    StartTextScreen(machine, 15, 0);
     screen.Locate(1, 1);
-    screen.SetCursor(false);
     if (machine.disks().Exists(kStartScreen)) LoadMaskScreen(machine, kStartScreen);
     block.heights = ReadHeightTables(machine.disks());
     block.volumes = ReadVolumeTables(machine.disks());

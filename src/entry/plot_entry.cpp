@@ -90,9 +90,7 @@ void PlotEntry::BeginStep() {
 }
 
 void PlotEntry::ShowPlanCode(int row, int column) {
-  machine.screen().Put(row, column,
-                       std::string(record().Text(PIAS)) + "_" + std::string(record().Text(REVP)),
-                       Attribute(0, 7));
+  machine.screen().Put(row, column, record().PlanCode(), Attribute(0, 7));
   machine.screen().SetColors(15, 0);
 }
 

@@ -1,7 +1,5 @@
 #include "entry/tally_sheet.h"
 
-#include <vector>
-
 #include "lib/histograms/histogram_pages.h"
 #include "lib/masks/entry_keys.h"
 #include "lib/qvtlib/adapter_file.h"
@@ -54,11 +52,6 @@ constexpr AbandonStyle kTallyAbandon{
 constexpr EntryKeyStyle kTallyKeys{.fixed_topic = "PIEDILISTA", .fixed_code_list = "INDICE"};
 
 constexpr int kStartTone = 800;
-
-std::vector<std::string> KeyOf(const PlotRecord& plot) {
-  return {std::string(plot.Text(PIAS)), std::string(plot.Text(REVP)), std::string(plot.Text(PAR1)),
-          std::string(plot.Text(PAR2)), std::string(plot.Text(SUBP))};
-}
 
 }  // namespace
 
@@ -304,7 +297,7 @@ void TallySheet::HandBack(int mask) {
 
 void TallySheet::UpdatePlotRecord() {
   IndexedTableStore& store = machine.store();
-  store.SeekEqual(kPlotTableFile, KeyOf(record()));
+  store.SeekEqual(kPlotTableFile, record().KeyColumns());
   // The entry stores the plot before it hands it over; should it be gone, it is stored anew
   // rather than lost.
   if (store.AtEnd(kPlotTableFile)) {
@@ -316,7 +309,7 @@ void TallySheet::UpdatePlotRecord() {
 
 void TallySheet::ReloadPlotRecord() {
   IndexedTableStore& store = machine.store();
-  store.SeekEqual(kPlotTableFile, KeyOf(record()));
+  store.SeekEqual(kPlotTableFile, record().KeyColumns());
   engine->record_loaded = !store.AtEnd(kPlotTableFile);
   if (engine->record_loaded) {
     block.record = PlotRecord(store.Retrieve(kPlotTableFile));
@@ -365,13 +358,8 @@ Next RunTallySheet(Machine& machine, std::string_view /*tail*/) {
   sheet.ReloadPlotRecord();
   if (!engine.record_loaded) {
     engine.ShowMask();
-    screen.Put(4, 31,
-               std::string(block.record.Text(PIAS)) + "_" + std::string(block.record.Text(REVP)),
-               Attribute(0, 7));
-    screen.Put(4, 74,
-               std::string(block.record.Text(PAR1)) + std::string(block.record.Text(PAR2)) +
-                   std::string(block.record.Text(SUBP)),
-               Attribute(15, 0));
+    screen.Put(4, 31, block.record.PlanCode(), Attribute(0, 7));
+    screen.Put(4, 74, block.record.PlotNumber(), Attribute(15, 0));
   } else if (cubed) {
     sheet.CubedTally();  // back on the tally when the user asks for it
   } else {

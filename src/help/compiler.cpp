@@ -32,11 +32,6 @@ struct KeyEntry {
   int record;
 };
 
-std::string Padded(std::string text, std::size_t width) {
-  text.resize(std::max(text.size(), width), ' ');
-  return text;
-}
-
 std::string FourDigits(int number) {
   std::string digits = std::to_string(number);
   if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
@@ -165,7 +160,7 @@ TextLine CompileTextLine(std::string_view line) {
     out.listing += std::string(kUnderlineOn) + key + std::string(kUnderlineOff);
     at = close == std::string_view::npos ? line.size() : close + 1;
   }
-  out.record.text = Padded(text.substr(0, kTextWidth), kTextWidth);
+  out.record.text = Fit(text, kTextWidth);
   return out;
 }
 
@@ -185,7 +180,7 @@ CompiledManual CompileManual(const std::vector<std::string>& source, std::string
     const char kind = line.empty() ? ' ' : line[0];
     if (kind == '#') {
       const std::string_view title = std::string_view(line).substr(1);
-      ManualRecord title_record{{}, Padded(std::string(title.substr(0, kTextWidth)), kTextWidth)};
+      ManualRecord title_record{{}, Fit(title, kTextWidth)};
       if (with_listing) {
         listing.ContentsEntry(title);
         listing.NewPage();

@@ -17,12 +17,6 @@ constexpr int kWindowLines = 18;
 // The lines of a list's page before its codes: the title, the spaced heading and three more.
 constexpr int kLinesBeforeCodes = 5;
 
-std::string Padded(std::string_view text, std::size_t width) {
-  std::string out(text.substr(0, width));
-  out.resize(width, ' ');
-  return out;
-}
-
 // --- Code lists ---
 
 struct CodeSection {
@@ -377,7 +371,7 @@ std::vector<std::string> CodeListManualSource(const std::vector<std::string>& co
     const int count = found == codes.end() ? 0 : static_cast<int>(found->second.size());
     if (found != codes.end()) {
       for (const auto& code : found->second) {
-        out.push_back(" " + Padded(code.code, 8) + "  " + Padded(code.name, 45));
+        out.push_back(" " + Fit(code.code, 8) + "  " + Fit(code.name, 45));
       }
     }
     // The plans' page is filled as the plan list save fills it.

@@ -177,11 +177,6 @@ StoreStatement& StoreDatabase::Cached(const std::string& sql) {
   return slot->Restart();
 }
 
-std::string StoreDatabase::QueryText(std::string_view sql) {
-  StoreStatement statement(*this, sql);
-  return statement.Step() ? statement.Bytes(0) : std::string();
-}
-
 long long StoreDatabase::QueryInt(std::string_view sql) {
   StoreStatement statement(*this, sql);
   return statement.Step() ? statement.Int(0) : 0;

@@ -85,8 +85,7 @@ class StoreDatabase {
   void Execute(std::string_view sql);
   // A statement prepared once and kept for the life of the connection.
   StoreStatement& Cached(const std::string& sql);
-  // The first column of the first row of a query without parameters.
-  std::string QueryText(std::string_view sql);
+  // The first column of the first row of a query without parameters, or 0 without a row.
   long long QueryInt(std::string_view sql);
 
   // Counts the changes made through the connection (writes and rollbacks), so that a record

@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace qvt {
@@ -19,6 +20,16 @@ bool SameNoCase(std::string_view a, std::string_view b) {
     }
   }
   return true;
+}
+
+std::string Fit(std::string_view text, int width) {
+  std::string out(text.substr(0, static_cast<std::size_t>(width)));
+  out.resize(static_cast<std::size_t>(width), ' ');
+  return out;
+}
+
+std::string Padded(std::string_view text, int width) {
+  return Fit(text, std::max(width, static_cast<int>(text.size())));
 }
 
 std::string_view Trim(std::string_view text) {

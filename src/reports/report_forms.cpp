@@ -59,16 +59,6 @@ std::string RightAligned(std::string_view text, int width) {
   return std::string(w - text.size(), ' ') + std::string(text);
 }
 
-std::string Fit(std::string_view text, int width) {
-  std::string out(text.substr(0, static_cast<std::size_t>(width)));
-  out.resize(static_cast<std::size_t>(width), ' ');
-  return out;
-}
-
-std::string Padded(std::string_view text, int width) {
-  return Fit(text, std::max(width, static_cast<int>(text.size())));
-}
-
 double RoundedTo(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   return static_cast<double>(Nearest(value * scale)) / scale;

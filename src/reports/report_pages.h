@@ -25,7 +25,7 @@ PageLines HighForestPage(const ReportPrinter& printer, const SelectionRecord& se
 PageLines CoppicePage(const ReportPrinter& printer, const SelectionRecord& selection,
                       const Summary& summary);
 
-// The header of each part of the second print: the page frame and an empty line.
+// The header of a part of a print: the page frame and an empty line.
 PageLines PartHeader(const ReportPrinter& printer, std::string_view title,
                      const SelectionRecord& selection);
 PageLines PlotListPart(const ReportPrinter& printer, const SelectionRecord& selection,

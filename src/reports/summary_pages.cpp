@@ -157,11 +157,10 @@ PageLines GeneralSummaryPage(const ReportPrinter& printer, const SelectionRecord
 
 PageLines HighForestPage(const ReportPrinter& printer, const SelectionRecord& selection,
                          const Summary& s) {
-  PageLines page = PageFrame(printer,
-                             " ARVENISCO FORESTALE :                                 RIEPILOGO "
-                             "dati FUSTAIA - 2^ parte ",
-                             selection);
-  page.push_back("");
+  PageLines page = PartHeader(printer,
+                              " ARVENISCO FORESTALE :                                 RIEPILOGO "
+                              "dati FUSTAIA - 2^ parte ",
+                              selection);
   page.push_back(
       printer.Bold("                                                       F U S T A I A"));
   page.push_back(Rule('='));
@@ -290,11 +289,10 @@ PageLines HighForestPage(const ReportPrinter& printer, const SelectionRecord& se
 
 PageLines CoppicePage(const ReportPrinter& printer, const SelectionRecord& selection,
                       const Summary& s) {
-  PageLines page = PageFrame(printer,
-                             " ARVENISCO FORESTALE :                                 RIEPILOGO "
-                             "dati  CEDUO -  3^ parte ",
-                             selection);
-  page.push_back("");
+  PageLines page = PartHeader(printer,
+                              " ARVENISCO FORESTALE :                                 RIEPILOGO "
+                              "dati  CEDUO -  3^ parte ",
+                              selection);
   page.push_back(
       printer.Bold("                                                         C E D U O"));
   page.push_back(Rule('='));

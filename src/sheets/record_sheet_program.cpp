@@ -5,10 +5,12 @@
 
 #include "lib/lists/plan_choice.h"
 #include "lib/lists/plot_list.h"
+#include "lib/masks/entry_keys.h"
 #include "lib/numbers/number_text.h"
 #include "lib/qvtlib/adapter_file.h"
 #include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/dos_shell.h"
+#include "lib/qvtlib/menu_legend.h"
 #include "lib/records/plot_table.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
@@ -25,8 +27,7 @@ constexpr ScreenText kMenuTitles[] = {
 constexpr ScreenText kMenuMarks[] = {
     {12, 6, Attribute(15, 0), "\x18"},
     {13, 6, Attribute(15, 0), "\x19"},
-    {25, 1, Attribute(15, 7),
-     " ESC per ritornare al Menù iniziale                       RETURN per confermare "_pc},
+    {25, 1, Attribute(15, 7), kSubMenuLegend},
 };
 constexpr std::string_view kEntries[] = {
     "         Stampa dei dati di singole particelle               ",
@@ -56,7 +57,6 @@ constexpr std::string_view kNoneMarked =
     "   Nessuna particella è stata selezionata:      se si vuole uscire battere ESC  "_pc;
 constexpr std::string_view kEmptyPlan =
     "                 PIANO DI ASSESTAMENTO VUOTO                    ";
-constexpr std::string_view kHelpColours = "019112031001123113015011027063";
 constexpr int kNoneMarkedTone = 300;
 
 class RecordSheets {
@@ -227,7 +227,7 @@ class RecordSheets {
   }
 
   void ShowHelp() {
-    machine_.RunChild("TOMOVIS DATIQVT\\DOCQVT x " + std::string(kHelpColours));
+    machine_.RunChild("TOMOVIS DATIQVT\\DOCQVT x " + std::string(kManualColours));
     screen_.SetColors(15, 0);
   }
 

@@ -10,6 +10,7 @@
 #include "lib/qvtlib/adapter_file.h"
 #include "lib/qvtlib/boxes.h"
 #include "lib/qvtlib/dos_shell.h"
+#include "lib/qvtlib/menu_legend.h"
 #include "lib/records/code_table.h"
 #include "lib/records/environment_file.h"
 #include "platform/cp437.h"
@@ -24,8 +25,6 @@ constexpr std::string_view kEnvironmentEntry = "     DEFINIZIONE AMBIENTE PER LE
 constexpr std::string_view kPlanEntry = "     CODICE PIANO  cons.-ins./agg.-canc. schede  ";
 constexpr std::string_view kEntries[] = {kEnvironmentEntry, kPlanEntry};
 
-constexpr std::string_view kMainReturnLine =
-    " ESC per ritornare al Menù iniziale                       RETURN per confermare "_pc;
 constexpr std::string_view kTypeListReturnLine =
     " ESC per ritornare al menù principale          -          Return per confermare "_pc;
 constexpr std::string_view kCodesKeyLine =
@@ -106,7 +105,7 @@ class EnvironmentEditor {
     screen_.Put(14, 12, "\x19", kWhiteOnBlack);
     screen_.Put(12, 16, kEnvironmentEntry, kBlackOnGrey);
     screen_.Put(13, 16, kPlanEntry, kBlackOnGrey);
-    screen_.Put(25, 1, kMainReturnLine, kWhiteOnGrey);
+    screen_.Put(25, 1, kSubMenuLegend, kWhiteOnGrey);
     screen_.Put(11 + entry_, 16, kEntries[entry_ - 1], kWhiteOnGrey);
     screen_.Put(11 + entry_, 16, ">>>  ", kWhiteOnGrey);
   }

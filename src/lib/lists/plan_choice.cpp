@@ -21,11 +21,6 @@ constexpr int kEmptyColumn = 10;
 constexpr std::string_view kPlanLegend =
     " Tasti di spost.: PgUp, PgDn, Home, End, \x18, \x19 /  Return = scelta / Esc = uscita ";
 
-std::string Padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 void DrawPlanScreen(Machine& machine, const PlanWindowStyle& style) {
   TextScreen& screen = machine.screen();
   screen.SetColors(7, 0);
@@ -131,8 +126,8 @@ PlanList BuildPlanList(IndexedTableStore& store, const PlanWindowStyle& style,
 }
 
 std::string PlanListLine(const PlanWindowStyle& style, int number, const PlanRow& row) {
-  return Padded(StrText(number), 4) + std::string(style.blanks_after_number, ' ') +
-         Padded(row.text, kPlanRowWidth) + std::string(8, ' ');
+  return Fit(StrText(number), 4) + std::string(style.blanks_after_number, ' ') +
+         Fit(row.text, kPlanRowWidth) + std::string(8, ' ');
 }
 
 int ChoosePlan(Machine& machine, const PlanWindowStyle& style, const PlanList& list,

@@ -5,6 +5,7 @@
 #include "lib/numbers/number_text.h"
 #include "lib/qvtlib/boxes.h"
 #include "lib/records/plot_table.h"
+#include "platform/text.h"
 
 namespace qvt {
 namespace {
@@ -16,11 +17,6 @@ constexpr int kEmptyRow = 5;
 constexpr int kEmptyColumn = 8;
 constexpr std::string_view kGoneNumber = "*****";
 const Key kSpace = " ";
-
-std::string Padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.resize(width, ' ');
-  return text;
-}
 
 std::string Shown(const PlotRecord& record, Field field, std::size_t length) {
   return ShownText(record.Text(field).substr(0, length));

@@ -1,13 +1,9 @@
 #include "lib/records/code_record.h"
 
+#include "platform/text.h"
+
 namespace qvt {
 namespace {
-
-std::string Fit(std::string_view text, int width) {
-  std::string out(text.substr(0, width));
-  out.resize(width, ' ');
-  return out;
-}
 
 std::string TrimRight(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);

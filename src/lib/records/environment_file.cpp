@@ -3,15 +3,10 @@
 #include <vector>
 
 #include "lib/numbers/number_text.h"
+#include "platform/text.h"
 
 namespace qvt {
 namespace {
-
-std::string Fit(std::string_view text, std::size_t width) {
-  std::string out(text.substr(0, width));
-  out.resize(width, ' ');
-  return out;
-}
 
 // The value of a key line: the text from column 6, 8 characters at most.
 std::string_view Value(std::string_view line) {

@@ -1,15 +1,8 @@
 #include "lib/records/plot_list.h"
 
+#include "platform/text.h"
+
 namespace qvt {
-namespace {
-
-std::string Fit(std::string_view text, std::size_t width) {
-  std::string out(text.substr(0, width));
-  out.resize(width, ' ');
-  return out;
-}
-
-}  // namespace
 
 std::vector<PlotListEntry> ReadPlotList(const Disks& disks) {
   std::vector<PlotListEntry> entries;
