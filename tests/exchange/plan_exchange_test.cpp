@@ -68,10 +68,13 @@ TEST(PlanExchange, ARemovingExportOverwritesTheOlderFileAndLeavesTheNeighbours) 
   std::string ten_plots;
   for (int i = 0; i < 10; ++i) ten_plots += TestPlot("101_1", "C0010", "1", "vecchio").Bytes();
   home.WriteData("P101_1.DAT", ten_plots);
-  home.pc.console.Type("{Enter}{Down}{Enter}{F10}s {Esc}{Esc}");
+  home.pc.console.Type("{Enter}{Down}{Enter}{F10}s {Esc}{F10}{Esc}");
   EXPECT_EQ(home.pc.Run("EXPORQVT"), 0);
-  ASSERT_EQ(home.pages.size(), 1u);
+  ASSERT_EQ(home.pages.size(), 2u);
   EXPECT_THAT(home.pages[0], HasSubstr("FILE di OUTPUT  DATIQVT\\P101_1.DAT  già esistente !!!"));
+  // Back in the plan window, the emptied plan is no longer marked as having plots.
+  EXPECT_THAT(home.pages[1], HasSubstr("101_1     Bosco delle Lame"));
+  EXPECT_THAT(home.pages[1], HasSubstr("102_1   * Monte Rado"));
   EXPECT_EQ(RecordsOf(home.Data("P101_1.DAT")), BytesOf(kPlanPlots));
   EXPECT_EQ(home.StoredRecords(), BytesOf({kNeighbourBefore, kNeighbourAfter}));
 }

@@ -56,12 +56,14 @@ void StartArchiveTool(Machine& machine, const ArchiveToolProfile& profile,
     CheckPlotDatabase(machine, profile.plans.exit, profile.missing_foreground, profile.background);
     OpenCodeTable(store);
   }
-  const PlanList plans = BuildPlanList(store, profile.plans, configured);
+  PlanList plans = BuildPlanList(store, profile.plans, configured);
   ListPosition position = OpeningPosition(kPlanListWindow, plans.Count(), plans.initial_row);
   for (;;) {
     const int chosen = ChoosePlan(machine, profile.plans, plans, position);
     if (chosen == 0) continue;
     action(plans.rows[chosen - 1]);
+    // An export that removes, or an import, changes which plans have plots: mark them anew.
+    plans = BuildPlanList(store, profile.plans, configured);
   }
 }
 
